@@ -1,0 +1,16 @@
+# Everything here is a Debian 12 package; tools/packages/ lists them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(box2d REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
+pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math.h"
+
+namespace quill {
+
+enum class Font { kSerifBold, kSans, kSansBold };
+enum class Align { kLeft, kCentre, kRight };
+
+/// How a text is set. It wraps at the width of its box, shrinks until it fits, and is centred vertically.
+struct TextStyle {
+  /// Around the object, in its own units.
+  Vec2 box{600, 80};
+  /// The font's size before any shrinking.
+  float size = 44;
+  Colour colour = kWhite;
+  Font font = Font::kSansBold;
+  /// On the screen, whatever the direction of the script.
+  Align align = Align::kCentre;
+  /// Off, the text breaks only at its own line breaks.
+  bool wrap = true;
+  /// The width of a dark edge that sets the letters off from a busy ground.
+  float outline = 0;
+  /// For a text whose language is not the scene's.
+  std::string locale;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+}  // namespace quill

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/settings.h"
+
+namespace quill {
+
+class AudioOutput;
+class BackendClient;
+class Device;
+
+/// Everything outside the game that the game talks to. All of it outlives the engine.
+struct Platform {
+  Settings settings;
+  Device& device;
+  AudioOutput& audio;
+  BackendClient& backend;
+};
+
+}  // namespace quill
