@@ -8,7 +8,7 @@ namespace quill {
 using DateTime = std::chrono::local_seconds;
 
 inline std::chrono::year_month_day dateOf(DateTime time) {
-  return {std::chrono::floor<std::chrono::days>(time)};
+  return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(time)};
 }
 
 }  // namespace quill

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/saved_game.h"
+#include "messages/sys_recieve_message.h"
+#include "platform/engine/component.h"
+
+namespace quill {
+
+/// The tag of the store's object, which is active for as long as the main scene lives.
+inline constexpr const char* kSystemTag = "system";
+
+/// Codes for `SaveCalc`, besides the gem ids. The account is the name, the password and the icon.
+inline constexpr int kSavePlayer = 998;
+inline constexpr int kSaveAccount = 999;
+
+/// The data store: the saved game, and the values that one screen hands to the next. Everybody reads and
+/// writes its fields directly; it checks none and tells nobody. A change reaches the save file only when
+/// somebody sends its save code.
+///
+/// A failed write throws. Save through `send`, which logs that and lets the game go on.
+class systemScript final : public Component, public SavedGame, public SysRecieveMessage {
+ public:
+  /// The continue video has been used in this game.
+  bool movieRewardFlag = false;
+  /// The items chosen for the next game: five more gems, one colour fewer, a score bonus.
+  bool item1Flag = false;
+  bool item2Flag = false;
+  bool item3Flag = false;
+  /// Today's day number.
+  int day = 0;
+
+  /// The score of the last game, and the coins and player experience earned in it.
+  float lastScoreCash = 0;
+  float getCoins = 0;
+  float getExp = 0;
+  float highScoreCash = 0;
+  float levelBonus = 0;
+
+  void newRecordCalc() override;
+  void levelBonusCalc() override;
+  void nextLevelCalc() override;
+  void SaveCalc(int code) override;
+  void loadSystemData() override;
+  void systemResetCalc() override;
+  void nextExpCalc(int gemId) override;
+  void baseScoreUpCalc(int /*gemId*/) override {}
+
+  /// For the developer menu: gives the player every gem. Unsaved changes are lost.
+  void allGemsOpen();
+
+ private:
+  void onCreate() override;
+};
+
+/// The store of `scene`, found by its tag.
+systemScript& findStore(const Scene& scene);
+
+}  // namespace quill
