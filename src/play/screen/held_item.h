@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/graphics/gem_view.h"
+#include "play/screen/colour_merge.h"
+
+namespace quill {
+
+class systemScript;
+
+/// The one gem in the item slot. A normal gem merges its colour, a special gem makes two diamonds, a zone gem
+/// starts black mode, and whatever is still held at the end becomes points.
+class HeldItem {
+ public:
+  static constexpr int kUnusedPoints = 1000;
+
+  struct Setup {
+    /// What the slot shows while an item is held, and the gem in it.
+    Ref<GameObject> ItemObj;
+    Ref<GemView> gem;
+    /// The parent of the slot's effects.
+    Ref<GameObject> itemRoot;
+    /// The play screen's object, for its animator.
+    Ref<GameObject> canvas;
+    Template itemSetEff;
+    Template ItembuttonEff;
+    /// The score popup.
+    Template scoreObj;
+    Template itemSE;
+    Template itemUseSE;
+    Template MergeSE;
+    /// Too few gems of the colour.
+    Template shuffleSE;
+    Template deathSE;
+  };
+
+  explicit HeldItem(Setup setup) : setup_(std::move(setup)), colourMerge_(setup_.MergeSE) {}
+
+  bool itemReady() const { return itemReady_; }
+  const ColourMerge& colourMerge() const { return colourMerge_; }
+
+  /// Puts that gem in the slot, in place of any other.
+  void take(int gemId, const systemScript& store);
+  void showArrival();
+  /// An item that cannot act now stays in the slot.
+  void use(tumScript& field);
+  void step(tumScript& field) { colourMerge_.step(field); }
+  /// Turns an item that is still held into points.
+  void cashIn(tumScript& field);
+  /// Empties the slot and forgets a merge under way.
+  void reset();
+
+ private:
+  bool makeDiamonds(tumScript& field);
+  bool startBlackMode(tumScript& field);
+  bool mergeColour(tumScript& field);
+  void empty();
+  void play(const Template& sound) const;
+
+  Setup setup_;
+  ColourMerge colourMerge_;
+  bool itemReady_ = false;
+  /// The physics layer of the gems that the item stands for.
+  int kind_ = 0;
+};
+
+}  // namespace quill
