@@ -4,6 +4,7 @@
 
 namespace quill {
 
+class AdsClient;
 class AudioOutput;
 class BackendClient;
 class Device;
@@ -14,6 +15,7 @@ struct Platform {
   Device& device;
   AudioOutput& audio;
   BackendClient& backend;
+  AdsClient& ads;
 };
 
 }  // namespace quill

@@ -1,0 +1,107 @@
+#include "online/player_record.h"
+
+#include <fmt/core.h>
+
+#include "data/system_script.h"
+#include "platform/device.h"
+#include "platform/engine/game_object.h"
+
+namespace quill {
+namespace {
+
+constexpr const char* kNameField = "name";
+constexpr const char* kIconField = "iconNum";
+constexpr const char* kLevelField = "level";
+constexpr const char* kLanguageField = "language";
+constexpr const char* kCoinsField = "QuillCoin_free";
+constexpr const char* kDateField = "date";
+
+template <class T>
+bool readField(const BackendObject& object, const char* name, T& value) {
+  const auto field = object.fields.find(name);
+  if (field == object.fields.end() || !std::holds_alternative<T>(field->second)) return false;
+  value = std::get<T>(field->second);
+  return true;
+}
+
+std::string today(const systemScript& store) { return dateText(store.platform().device.now()); }
+
+BackendFields fieldsOf(const RecordUpdate& update, const systemScript& store) {
+  BackendFields fields;
+  for (const RecordField field : update.fields) {
+    switch (field) {
+      case RecordField::kLevel: fields[kLevelField] = store.level; break;
+      case RecordField::kCoins: fields[kCoinsField] = store.QuillCoins; break;
+      case RecordField::kLanguage: fields[kLanguageField] = store.language; break;
+    }
+  }
+  if (update.highScore) {
+    fields[kHighScoreField] = *update.highScore;
+    fields[kDateField] = today(store);
+  }
+  return fields;
+}
+
+void callIfSet(const std::function<void()>& callback) {
+  if (callback) callback();
+}
+
+}  // namespace
+
+std::string dateText(DateTime time) {
+  const std::chrono::year_month_day date = dateOf(time);
+  return fmt::format("{}/{}/{}", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
+}
+
+std::optional<PublicRecord> readRecord(const BackendObject& object) {
+  PublicRecord record;
+  if (readField(object, kNameField, record.name) && readField(object, kHighScoreField, record.highScore) &&
+      readField(object, kIconField, record.iconNum) && readField(object, kLevelField, record.level) &&
+      readField(object, kDateField, record.date)) {
+    return record;
+  }
+  return std::nullopt;
+}
+
+bool hasPlayerRecord(const systemScript& store) { return store.ObjectID != kNoObjectId; }
+
+void forgetPlayerRecord(systemScript& store) { store.ObjectID = kNoObjectId; }
+
+void createPlayerRecord(systemScript& store, std::function<void()> onCreated) {
+  const BackendFields fields = {
+      {kNameField, store.PlayerName},   {kHighScoreField, 0}, {kIconField, store.iconNum}, {kLevelField, 1},
+      {kLanguageField, store.language}, {kCoinsField, 0},     {kDateField, today(store)},
+  };
+  store.platform().backend.create(kRecordClass, fields,
+                                  [owner = Handle<systemScript>(store), onCreated = std::move(onCreated)](
+                                      const BackendError& error, const std::string& objectId) {
+                                    if (error || !owner) return;
+                                    owner->ObjectID = objectId;
+                                    send(owner->object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
+                                    callIfSet(onCreated);
+                                  });
+}
+
+void findPlayerRecord(const systemScript& store,
+                      std::function<void(const std::optional<PublicRecord>&)> done) {
+  store.platform().backend.findById(
+      kRecordClass, store.ObjectID,
+      [done = std::move(done)](const BackendError& error, const std::vector<BackendObject>& found) {
+        done(error || found.empty() ? std::nullopt : readRecord(found.front()));
+      });
+}
+
+void updatePlayerRecord(systemScript& store, RecordUpdate update) {
+  if (!store.platform().backend.reachable()) return callIfSet(update.onFailed);
+
+  findPlayerRecord(store, [owner = Handle<systemScript>(store), objectId = store.ObjectID,
+                           update = std::move(update)](const std::optional<PublicRecord>& record) {
+    if (!owner) return;
+    if (!record) return callIfSet(update.onFailed);
+    callIfSet(update.onFound);
+    owner->platform().backend.update(kRecordClass, objectId, fieldsOf(update, *owner), nullptr);
+    callIfSet(update.onSaveStarted);
+  });
+}
+
+}  // namespace quill
