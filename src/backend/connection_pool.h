@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "backend/connection.h"
+
+namespace quill::backend {
+
+/// Lends connections to a database that has its tables. It opens them as they are needed, at most one
+/// for each thread that uses it at once, and drops those that fail, so it outlives any outage.
+class ConnectionPool {
+ public:
+  explicit ConnectionPool(DatabaseUrl url) : url_(std::move(url)) {}
+
+  /// Returns `work(connection)`.
+  template <typename Work>
+  auto with(const Work& work) {
+    std::unique_ptr<Connection> connection = take();
+    auto result = work(*connection);
+    giveBack(std::move(connection));
+    return result;
+  }
+
+ private:
+  std::unique_ptr<Connection> take();
+  std::unique_ptr<Connection> takeIdle();
+  void giveBack(std::unique_ptr<Connection> connection);
+
+  const DatabaseUrl url_;
+  std::mutex idleMutex_;
+  std::vector<std::unique_ptr<Connection>> idle_;
+};
+
+}  // namespace quill::backend

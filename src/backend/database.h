@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace quill::backend {
+
+/// Where the data lies: in a SQLite file or on a PostgreSQL server.
+class DatabaseUrl {
+ public:
+  /// Takes `sqlite:PATH` or `postgresql://...`. Throws std::invalid_argument, whose text never quotes
+  /// the URL, since that may hold a password.
+  explicit DatabaseUrl(const std::string& url);
+  static DatabaseUrl sqlite(const std::filesystem::path& file) {
+    return DatabaseUrl("sqlite:" + file.string());
+  }
+
+  bool isSqlite() const { return !file_.empty(); }
+  /// Empty for PostgreSQL.
+  const std::filesystem::path& file() const { return file_; }
+  /// What the driver is opened with.
+  const std::string& connectString() const { return connectString_; }
+
+ private:
+  std::filesystem::path file_;
+  std::string connectString_;
+};
+
+/// The database is down, locked, full or damaged. The text holds no bound value and can be logged.
+class DatabaseError : public std::runtime_error {
+ public:
+  explicit DatabaseError(const std::string& text, bool fileDamaged = false)
+      : std::runtime_error(text), fileDamaged_(fileDamaged) {}
+
+  /// Whether the SQLite file is beyond use, so that trying again will not help.
+  bool fileDamaged() const { return fileDamaged_; }
+
+ private:
+  bool fileDamaged_;
+};
+
+}  // namespace quill::backend
