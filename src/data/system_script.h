@@ -3,6 +3,7 @@
 #include "data/saved_game.h"
 #include "messages/sys_recieve_message.h"
 #include "platform/engine/component.h"
+#include "platform/save_store.h"
 
 namespace quill {
 
@@ -49,7 +50,17 @@ class systemScript final : public Component, public SavedGame, public SysRecieve
   void allGemsOpen();
 
  private:
+  /// Loads the saved game, or starts a new one.
   void onCreate() override;
+
+  SavedGame& savedGame() { return *this; }
+  /// Loads all or nothing.
+  bool tryLoad();
+  void save(SaveValues values);
+
+  /// What failed saves could not write. It goes with the next save, so that the file never holds a payment
+  /// without the gem it bought.
+  SaveValues unwritten_;
 };
 
 /// The store of `scene`, found by its tag.

@@ -8,6 +8,7 @@ class AdsClient;
 class AudioOutput;
 class BackendClient;
 class Device;
+class SaveStore;
 
 /// Everything outside the game that the game talks to. All of it outlives the engine.
 struct Platform {
@@ -16,6 +17,7 @@ struct Platform {
   AudioOutput& audio;
   BackendClient& backend;
   AdsClient& ads;
+  SaveStore& saves;
 };
 
 }  // namespace quill

@@ -1,0 +1,90 @@
+#include "data/system_script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/experience.h"
+#include "data/initial_game.h"
+#include "data/save_keys.h"
+#include "platform/device.h"
+#include "platform/engine/scene.h"
+
+namespace quill {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+}  // namespace
+
+void systemScript::onCreate() {
+  platform().device.setTargetFrameRate(kTargetFrameRate);
+  if (tryLoad()) return;
+  // Memory comes first, so that a new player can play even when the disk is full.
+  savedGame() = initialGame(platform().settings, platform().device.now());
+  scene().guard(object(), [this] { save(wholeGameValues(*this)); });
+}
+
+void systemScript::newRecordCalc() { highScoreCash = std::min(highScoreCash, lastScoreCash); }
+
+void systemScript::levelBonusCalc() { levelBonus = levelBonusOf(level, lastScoreCash); }
+
+void systemScript::nextLevelCalc() { nextExp = playerLevelSpan(level); }
+
+void systemScript::SaveCalc(int code) {
+  if (code == kSavePlayer) {
+    save(playerValues(*this));
+  } else if (code == kSaveAccount) {
+    save(accountValues(*this));
+  } else if (isGemId(code)) {
+    save(gemValues(*this, code));
+  }
+}
+
+void systemScript::loadSystemData() {
+  if (!tryLoad()) throw std::runtime_error("there is no saved game to load");
+}
+
+void systemScript::systemResetCalc() {
+  // Not through `save`: a reset that has failed must not happen later, with some other save.
+  platform().saves.commit(wholeGameValues(initialGame(platform().settings, platform().device.now())));
+  loadSystemData();
+}
+
+void systemScript::nextExpCalc(int gemId) {
+  Gems_s& gem = gemData[gemId];
+  if (gem.GemLevel >= 1) {
+    const float span = gemLevelSpan(gem);
+    gem.nextExp = std::floor(gem.nextExp + span);
+    gem.relExp = std::floor(span);
+  }
+  SaveCalc(gemId);
+}
+
+void systemScript::allGemsOpen() {
+  SaveValues owned = ownEveryGemValues();
+  owned.insert(unwritten_.begin(), unwritten_.end());
+  platform().saves.commit(owned);
+  loadSystemData();
+}
+
+bool systemScript::tryLoad() {
+  const auto isWhole = [](const SaveValues& values) { return readSavedGame(values).has_value(); };
+  const std::optional<SaveValues> values = platform().saves.load(isWhole);
+  if (!values) return false;
+  savedGame() = readSavedGame(*values).value();
+  password = platform().settings.accountPassword;
+  unwritten_.clear();
+  return true;
+}
+
+void systemScript::save(SaveValues values) {
+  // Where a key is in both, merging keeps the newer value.
+  values.merge(unwritten_);
+  unwritten_ = std::move(values);
+  platform().saves.commit(unwritten_);
+  unwritten_.clear();
+}
+
+systemScript& findStore(const Scene& scene) { return scene.findWithTag(kSystemTag)->get<systemScript>(); }
+
+}  // namespace quill
