@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+namespace quill::test {
+
+std::string readBytes(const std::filesystem::path& file);
+void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+
+/// While this lives, a write fails once it has taken its file to `room` bytes.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room = 16);
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit limit_{};
+  void (*handler_)(int);
+};
+
+/// While this lives, permissions count: a test run by root acts as an ordinary user who owns `folder`.
+class OrdinaryUser {
+ public:
+  explicit OrdinaryUser(const std::filesystem::path& folder);
+  ~OrdinaryUser();
+  OrdinaryUser(const OrdinaryUser&) = delete;
+  OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+ private:
+  bool wasRoot_;
+};
+
+}  // namespace quill::test
