@@ -1,0 +1,97 @@
+#include "host/render/artwork.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/asset_folder.h"
+#include "host/c_handle.h"
+#include "platform/log.h"
+
+namespace quill {
+namespace {
+
+/// Pixels per canvas unit in the largest picture that is rendered.
+constexpr float kScreenDensity = 1024.f / 1920;
+constexpr int kSmallestLevel = 8;
+
+/// Small things are often shown enlarged, and finer pixels cost them little. Backdrops have none to spare.
+float densityFor(Vec2 size) {
+  const float side = std::sqrt(size.x * size.y);
+  return kScreenDensity * (side <= 200 ? 3.f : side <= 640 ? 1.5f : 1.f);
+}
+
+/// Rounds so that halving the picture twice leaves no odd pixel, which would shift it.
+int pixelsFor(float length) { return std::max(4, int(std::lround(length / 4)) * 4); }
+
+[[noreturn]] void fail(const std::filesystem::path& path, GError* error) {
+  const CHandle<GError, g_error_free> owned(error);
+  throw FatalError("A picture of the game is missing or damaged: " + path.string() +
+                   (owned ? std::string(" (") + owned->message + ")" : ""));
+}
+
+}  // namespace
+
+Artwork Artwork::load(const std::string& name) {
+  const auto path = assetFolder() / "art" / (name + ".svg");
+  GError* error = nullptr;
+  const CHandle<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_file(path.c_str(), &error));
+  double width = 0;
+  double height = 0;
+  if (!svg || !rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &width, &height) || width * height <= 0) {
+    fail(path, error);
+  }
+
+  Artwork art{.size = Vec2(width, height)};
+  const Vec2 wanted = art.size * densityFor(art.size);
+  const int columns = pixelsFor(wanted.x);
+  const int rows = pixelsFor(wanted.y);
+  art.levels.push_back(Bitmap::painted(columns, rows, [&](cairo_t* cairo) {
+    cairo_scale(cairo, columns / width, rows / height);
+    const RsvgRectangle viewport{0, 0, width, height};
+    if (!rsvg_handle_render_document(svg.get(), cairo, &viewport, &error)) fail(path, error);
+  }));
+  const auto& pixels = art.levels.front().pixels;
+  art.opaque = std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+  while (std::min(art.levels.back().width, art.levels.back().height) >= 2 * kSmallestLevel) {
+    art.levels.push_back(art.levels.back().halved());
+  }
+  return art;
+}
+
+void ArtworkLoader::loadAhead() {
+  const auto folder = assetFolder() / "art";
+  std::vector<std::string> names;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+    if (entry.path().extension() != ".svg") continue;
+    names.push_back(entry.path().lexically_relative(folder).replace_extension());
+  }
+  worker_ = std::jthread([this, names](const std::stop_token& stop) { work(stop, names); });
+}
+
+void ArtworkLoader::work(const std::stop_token& stop, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (stop.stop_requested()) return;
+    if (const std::lock_guard lock(mutex_); loaded_.contains(name)) continue;
+    try {
+      Artwork art = Artwork::load(name);
+      const std::lock_guard lock(mutex_);
+      loaded_.try_emplace(name, std::move(art));
+    } catch (const FatalError&) {
+      // `take` meets the same fault if the picture is ever needed, on the thread that can report it.
+    }
+  }
+}
+
+Artwork ArtworkLoader::take(const std::string& name) {
+  std::optional<Artwork> art;
+  {
+    const std::lock_guard lock(mutex_);
+    art.swap(loaded_[name]);
+  }
+  return art ? std::move(*art) : Artwork::load(name);
+}
+
+}  // namespace quill

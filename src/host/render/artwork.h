@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/render/bitmap.h"
+#include "platform/math.h"
+
+namespace quill {
+
+/// One SVG of assets/art/, rasterised.
+struct Artwork {
+  /// A file that is missing or damaged is a `FatalError`.
+  static Artwork load(const std::string& name);
+
+  /// In canvas units.
+  Vec2 size;
+  /// The finest first, each half the size of the one before.
+  std::vector<Bitmap> levels;
+  bool opaque = false;
+};
+
+/// Rasterises the game's art on a thread of its own, so that a new screen does not wait for its pictures.
+class ArtworkLoader {
+ public:
+  /// Starts on everything in assets/art/.
+  void loadAhead();
+
+  /// Hands over what was loaded ahead, or else loads it now.
+  Artwork take(const std::string& name);
+
+ private:
+  void work(const std::stop_token& stop, const std::vector<std::string>& names);
+
+  std::mutex mutex_;
+  /// Empty once it has been taken.
+  std::map<std::string, std::optional<Artwork>> loaded_;
+  std::jthread worker_;
+};
+
+}  // namespace quill

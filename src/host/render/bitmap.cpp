@@ -1,0 +1,87 @@
+#include "host/render/bitmap.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "host/c_handle.h"
+
+namespace quill {
+namespace {
+
+using Surface = CHandle<cairo_surface_t, cairo_surface_destroy>;
+
+/// Cairo keeps a pixel as one 0xAARRGGBB word, and its rows from the top.
+Surface surfaceOver(std::vector<std::uint32_t>& words, int width, int height) {
+  return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
+                                                     CAIRO_FORMAT_ARGB32, width, height, width * 4));
+}
+
+}  // namespace
+
+Bitmap Bitmap::painted(int width, int height, const std::function<void(cairo_t*)>& paint) {
+  Bitmap bitmap(width, height);
+  std::vector<std::uint32_t> words(bitmap.pixels.size());
+  {
+    const Surface surface = surfaceOver(words, width, height);
+    const CHandle<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    paint(cairo.get());
+    cairo_surface_flush(surface.get());
+  }
+  auto word = words.begin();
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x, ++word) {
+      bitmap.at(x, y) = {std::uint8_t(*word >> 16), std::uint8_t(*word >> 8), std::uint8_t(*word),
+                         std::uint8_t(*word >> 24)};
+    }
+  }
+  return bitmap;
+}
+
+Bitmap Bitmap::halved() const {
+  Bitmap half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const int above = std::min(2 * y + 1, height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int right = std::min(2 * x + 1, width - 1);
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        const int sum = at(2 * x, 2 * y).*channel + at(right, 2 * y).*channel + at(2 * x, above).*channel +
+                        at(right, above).*channel;
+        return std::uint8_t((sum + 2) / 4);
+      };
+      half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+Bitmap Bitmap::padded() const {
+  Bitmap wider(width + 2, height + 2);
+  for (int y = 0; y < wider.height; ++y) {
+    for (int x = 0; x < wider.width; ++x) {
+      wider.at(x, y) = at(std::clamp(x - 1, 0, width - 1), std::clamp(y - 1, 0, height - 1));
+    }
+  }
+  return wider;
+}
+
+Bitmap Bitmap::upsideDown() const {
+  Bitmap turned(width, height);
+  for (int y = 0; y < height; ++y) std::copy_n(&at(0, y), width, &turned.at(0, height - 1 - y));
+  return turned;
+}
+
+void Bitmap::savePng(const std::filesystem::path& path) const {
+  std::vector<std::uint32_t> words;
+  words.reserve(pixels.size());
+  for (const Pixel& p : upsideDown().pixels) {
+    words.push_back(std::uint32_t(p.a) << 24 | p.r << 16 | p.g << 8 | p.b);
+  }
+  const Surface surface = surfaceOver(words, width, height);
+  if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("Cannot write " + path.string());
+  }
+}
+
+}  // namespace quill

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "host/render/gl.h"
+#include "host/render/projection.h"
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/gem_mesh.h"
+
+namespace quill {
+
+/// Draws gems. A mesh is small, so it is projected here and not in a shader: then the hidden faces can be
+/// left out and the rest sorted, which spares a depth buffer, and the outline is known and gets a soft
+/// fringe, which spares multisampling.
+class GemPainter {
+ public:
+  /// `tint` is premultiplied.
+  void draw(const GemShape& gem, const Mat4& transform, const Projection& projection, Colour tint,
+            float reflection);
+
+ private:
+  /// The attributes of gem.vert.
+  struct Vertex {
+    Vec2 position;
+    glm::vec4 edges;
+    glm::vec4 place;
+    Vec3 normal;
+  };
+  struct Face {
+    const GemMesh::Triangle* triangle;
+    float depth;
+  };
+
+  const gl::Program& programFor(const GemShape& gem) const;
+  void findFaces(const GemMesh& mesh, const Projection& projection, bool mirrored);
+  void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
+               const Projection& projection);
+
+  gl::Program faceted_{"gem", "gem_faceted"};
+  gl::Program polished_{"gem", "gem_polished"};
+  gl::Program rough_{"gem", "gem_rough"};
+  gl::Program silhouette_{"gem", "gem_silhouette"};
+  gl::TriangleStream stream_{2, 4, 4, 3};
+  std::unordered_map<const GemLook*, GemMesh> meshes_;
+
+  // Of the gem being drawn; kept for their memory.
+  std::vector<Vec3> projected_;
+  std::vector<bool> visible_;
+  std::vector<Face> faces_;
+  std::vector<Vertex> vertices_;
+  std::vector<GLuint> indices_;
+};
+
+}  // namespace quill

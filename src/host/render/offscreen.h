@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "host/render/renderer.h"
+
+namespace quill {
+
+/// The real renderer with neither a window nor a display, for screenshots, tests and benchmarks. It works on
+/// the thread that made it. Without OpenGL ES 3, making one is a `FatalError`.
+class OffscreenRenderer {
+ public:
+  /// Draws `list` at its own screen size, and waits until the last pixel is done.
+  void draw(const DrawList& list);
+  /// Draws `list` and reads it back.
+  Bitmap picture(const DrawList& list);
+
+  const Renderer& renderer() const { return renderer_; }
+
+  ~OffscreenRenderer() { context_.makeCurrent(); }
+
+ private:
+  class Context {
+   public:
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    void makeCurrent() const;
+
+   private:
+    void* display_;
+    void* context_ = nullptr;
+  };
+
+  Context context_;
+  Renderer renderer_;
+  std::optional<gl::Framebuffer> target_;
+};
+
+}  // namespace quill

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/math.h"
+
+namespace quill {
+
+/// From one shape's own units to the picture.
+struct Projection {
+  Mat4 matrix;
+  /// The picture's size in pixels.
+  Vec2 viewport;
+
+  glm::vec4 toClip(Vec2 point) const { return matrix[0] * point.x + matrix[1] * point.y + matrix[3]; }
+  Vec2 clipToPixels(glm::vec4 clip) const { return (Vec2(clip) / clip.w + 1.f) * viewport / 2.f; }
+  Vec2 toPixels(Vec2 point) const { return clipToPixels(toClip(point)); }
+  Vec2 pixelsToClip(Vec2 pixels) const { return pixels * 2.f / viewport - 1.f; }
+
+  /// How many pixels a unit along the shape's x and along its y covers, at its origin.
+  Vec2 pixelsPerUnit() const {
+    const Vec2 scale = viewport / (2 * matrix[3].w);
+    return {glm::length(Vec2(matrix[0]) * scale), glm::length(Vec2(matrix[1]) * scale)};
+  }
+};
+
+}  // namespace quill

@@ -1,0 +1,81 @@
+#include "host/render/quad_cutter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quill {
+namespace {
+
+/// The part of `patch` where dot(position, normal) <= limit.
+Patch cut(const Patch& patch, Vec2 normal, float limit) {
+  Patch kept;
+  const auto keep = [&](const Patch::Corner& corner) {
+    if (kept.count < Patch::kMostCorners) kept.corners[kept.count++] = corner;
+  };
+  for (std::size_t i = 0; i < patch.count; ++i) {
+    const Patch::Corner& from = patch.corners[i];
+    const Patch::Corner& to = patch.corners[(i + 1) % patch.count];
+    const float fromBeyond = glm::dot(from.position, normal) - limit;
+    const float toBeyond = glm::dot(to.position, normal) - limit;
+    if (fromBeyond <= 0) keep(from);
+    if (fromBeyond * toBeyond < 0) {
+      const float t = fromBeyond / (fromBeyond - toBeyond);
+      keep({glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t)});
+    }
+  }
+  return kept;
+}
+
+void addFilled(const QuadShape& quad, const Patch& patch, std::vector<Patch>& patches) {
+  const float amount = quad.fillAmount;
+  if (amount >= 1) {
+    patches.push_back(patch);
+  } else if (quad.fill == Fill::kFromLeft) {
+    patches.push_back(cut(patch, {1 / quad.size.x, 0}, amount - 0.5f));
+  } else if (quad.fill == Fill::kFromBottom) {
+    patches.push_back(cut(patch, {0, 1 / quad.size.y}, amount - 0.5f));
+  } else {
+    // More than half a turn is not convex, so the two halves are cut apart.
+    const Vec2 aheadOfHand{std::cos(2 * kPi * amount), -std::sin(2 * kPi * amount)};
+    const bool pastHalf = amount > 0.5f;
+    const Patch right = cut(patch, {-1, 0}, 0);
+    if (pastHalf) patches.push_back(right);
+    patches.push_back(cut(pastHalf ? cut(patch, {1, 0}, 0) : right, aheadOfHand, 0));
+  }
+}
+
+}  // namespace
+
+Patch Patch::rectangle(const Rect& area, const Rect& uv) {
+  return {{{{area.min, uv.min},
+            {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}},
+            {area.max, uv.max},
+            {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}}}},
+          4};
+}
+
+float borderScale(const QuadShape& quad) {
+  return std::min(1.f, std::min(std::abs(quad.size.x), std::abs(quad.size.y)) / (2 * quad.border));
+}
+
+void cutQuad(const QuadShape& quad, Vec2 pictureSize, std::vector<Patch>& patches) {
+  patches.clear();
+  if (!(quad.fillAmount > 0) || quad.size.x == 0 || quad.size.y == 0) return;
+  const Vec2 half = quad.size / 2.f;
+  if (quad.border <= 0) return addFilled(quad, Patch::rectangle({-half, half}, {{0, 0}, {1, 1}}), patches);
+
+  const Vec2 inner = half - glm::sign(half) * quad.border * borderScale(quad);
+  const Vec2 uvBorder = glm::min(quad.border / pictureSize, 0.5f);
+  const std::array<Vec2, 4> at{-half, -inner, inner, half};
+  const std::array<Vec2, 4> uv{Vec2(0), uvBorder, 1.f - uvBorder, Vec2(1)};
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      const auto cell = [&](const std::array<Vec2, 4>& lines) {
+        return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+      };
+      addFilled(quad, Patch::rectangle(cell(at), cell(uv)), patches);
+    }
+  }
+}
+
+}  // namespace quill

@@ -1,0 +1,148 @@
+#include "host/render/renderer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/ui/canvas.h"
+
+namespace quill {
+namespace {
+
+constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+
+Colour premultiplied(Colour colour, Blend blend) {
+  const float alpha = std::min(colour.a, 1.f);
+  return {Vec3(colour) * alpha, blend == Blend::kAdd ? 0 : alpha};
+}
+
+bool reachesPicture(const Projection& projection, Vec2 size) {
+  const Vec2 half = projection.viewport / 2.f;
+  const Vec2 beyond = glm::max(glm::abs(projection.toPixels({0, 0}) - half) - half, 0.f);
+  return glm::length(beyond) <= glm::length(size * projection.pixelsPerUnit()) / 2;
+}
+
+/// Moves the origin to the nearest corner of a pixel.
+void snapToPixel(Projection& projection) {
+  glm::vec4& origin = projection.matrix[3];
+  const Vec2 snapped = projection.pixelsToClip(glm::floor(projection.clipToPixels(origin) + 0.51f));
+  origin = {snapped * origin.w, origin.z, origin.w};
+}
+
+}  // namespace
+
+void Renderer::draw(const DrawList& list, const Rect& viewport) {
+  const Vec2 size = viewport.max - viewport.min;
+  glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(size.x), GLsizei(size.y));
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  std::optional<Rect> clip;
+  for (const DrawCommand& command : list.commands) {
+    const Job job{list, command, {list.viewProjection * command.transform, size}};
+    const bool inFrontOfCamera = job.projection.matrix[3].w > 0;
+    if (!inFrontOfCamera) continue;
+    if (command.clip != clip) {
+      clip = command.clip;
+      clipTo(clip, list.screenSize, viewport);
+    }
+    std::visit([&](const auto& shape) { draw(shape, job); }, command.shape);
+  }
+  clipTo(std::nullopt, list.screenSize, viewport);
+  texts_.endFrame();
+}
+
+void Renderer::clipTo(const std::optional<Rect>& clip, Vec2 screenSize, const Rect& viewport) {
+  batch_.flush();
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const auto toViewport = [&](Vec2 point) {
+    return glm::ivec2(
+        glm::round(glm::mix(viewport.min, viewport.max, glm::clamp(point / screenSize, 0.f, 1.f))));
+  };
+  const glm::ivec2 corner = toViewport(clip->min);
+  const glm::ivec2 size = glm::max(toViewport(clip->max) - corner, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Renderer::draw(const QuadShape& quad, const Job& job) {
+  if (quad.material != nullptr) return drawWithMaterial(quad, job);
+
+  const SpriteImage& image = atlas_.image(*quad.sprite);
+  const Vec2 stretch = quad.border > 0 ? Vec2(borderScale(quad)) : glm::abs(quad.size) / image.size;
+  const Vec2 pixelsPerUnit = job.projection.pixelsPerUnit() * stretch;
+  const TextureRegion& region = image.regionFor(std::max(pixelsPerUnit.x, pixelsPerUnit.y));
+  const Colour tint = premultiplied(job.command.colour, quad.blend);
+
+  cutQuad(quad, image.size, patches_);
+  for (const Patch& patch : patches_) {
+    add({&plain_, region.texture, image.opaque && tint.a == 1}, patch, region.uv, job.projection, tint);
+  }
+}
+
+void Renderer::drawWithMaterial(const QuadShape& quad, const Job& job) {
+  batch_.flush();
+  const Material& material = *quad.material;
+  const gl::Program& program =
+      materials_.try_emplace(material.shader, "sprite", material.shader).first->second;
+  program.use();
+  program.set("time", float(job.list.time));
+  program.set("size", quad.size);
+  program.set("_MainTex_Offset", Vec2(0));
+  for (const auto& [name, value] : material.floats) program.set(name, value);
+  for (const auto& [name, offset] : material.textureOffsets) program.set(name + "_Offset", offset);
+
+  const SpriteBatch::State state{&program, atlas_.tile(*quad.sprite)};
+  cutQuad(quad, quad.border > 0 ? atlas_.image(*quad.sprite).size : quad.size, patches_);
+  for (const Patch& patch : patches_) {
+    add(state, patch, kWholePicture, job.projection, premultiplied(job.command.colour, quad.blend));
+  }
+  batch_.flush();
+}
+
+void Renderer::draw(const TextShape& text, const Job& job) {
+  Projection projection = job.projection;
+  const Vec2 scale = projection.pixelsPerUnit();
+  const bool blank = text.text.empty() && !text.caret;
+  if (blank || !(scale.x * scale.y > 0) || !reachesPicture(projection, text.style->box)) return;
+
+  // Setting a text anew frees its old texture, which the batch may still hold.
+  batch_.flush();
+  const Vec2 canvasScale = projection.viewport / Canvas::kSize;
+  const TextImage& image = texts_.image(text, job.command.source, std::max(scale.x, scale.y),
+                                        std::min(canvasScale.x, canvasScale.y));
+  float pixelsPerUnit = image.pixelsPerUnit;
+  if (sameScale(scale.x, pixelsPerUnit) && sameScale(scale.y, pixelsPerUnit)) {
+    // Texel on pixel, so that the filter blurs nothing.
+    snapToPixel(projection);
+    pixelsPerUnit = scale.x;
+  }
+
+  const Colour tint = premultiplied(job.command.colour, Blend::kNormal);
+  const Rect area{image.area.min / pixelsPerUnit, image.area.max / pixelsPerUnit};
+  add({&plain_, image.texture.name()}, Patch::rectangle(area, kWholePicture), kWholePicture, projection,
+      tint);
+  if (text.caret) {
+    const TextureRegion& white = atlas_.image({}).regionFor(1);
+    add({&plain_, white.texture}, Patch::rectangle(image.caret, kWholePicture), white.uv, projection, tint);
+  }
+}
+
+void Renderer::draw(const GemShape& gem, const Job& job) {
+  batch_.flush();
+  gems_.draw(gem, job.command.transform, job.projection, premultiplied(job.command.colour, gem.blend),
+             job.list.reflectionIntensity);
+}
+
+void Renderer::add(const SpriteBatch::State& state, const Patch& patch, const Rect& uv,
+                   const Projection& projection, Colour tint) {
+  std::array<SpriteVertex, Patch::kMostCorners> corners;
+  for (std::size_t i = 0; i < patch.count; ++i) {
+    const Patch::Corner& corner = patch.corners[i];
+    corners[i] = {projection.toClip(corner.position), glm::mix(uv.min, uv.max, corner.uv), tint};
+  }
+  batch_.add(state, std::span(corners).first(patch.count));
+}
+
+}  // namespace quill

@@ -1,0 +1,26 @@
+#include "host/render/sprite_batch.h"
+
+namespace quill {
+
+void SpriteBatch::add(const State& state, std::span<const SpriteVertex> corners) {
+  if (state != state_) flush();
+  state_ = state;
+  const auto first = GLuint(vertices_.size());
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  for (GLuint i = 2; i < corners.size(); ++i)
+    indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+}
+
+void SpriteBatch::flush() {
+  if (!indices_.empty()) {
+    state_.program->use();
+    glBindTexture(GL_TEXTURE_2D, state_.texture);
+    if (state_.opaque) glDisable(GL_BLEND);
+    stream_.draw(vertices_, indices_);
+    if (state_.opaque) glEnable(GL_BLEND);
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace quill

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "host/render/gl.h"
+
+namespace quill {
+
+struct SpriteVertex {
+  glm::vec4 position;
+  Vec2 uv;
+  /// Premultiplied. With an alpha of 0 it adds light, so both ways of blending share a batch.
+  Colour tint;
+};
+
+/// Everything flat is drawn through this. It gathers polygons for as long as their state stays the same.
+class SpriteBatch {
+ public:
+  struct State {
+    const gl::Program* program = nullptr;
+    GLuint texture = 0;
+    /// Nothing shines through, so what lies beneath need not be read.
+    bool opaque = false;
+
+    bool operator==(const State&) const = default;
+  };
+
+  /// Adds a convex polygon.
+  void add(const State& state, std::span<const SpriteVertex> corners);
+  /// Draws what has been gathered. Due before anything else is drawn or any OpenGL state is changed.
+  void flush();
+
+ private:
+  gl::TriangleStream stream_{4, 2, 4};
+  State state_;
+  std::vector<SpriteVertex> vertices_;
+  std::vector<GLuint> indices_;
+};
+
+}  // namespace quill
