@@ -5,7 +5,8 @@ set -euo pipefail
 export LC_ALL=C
 
 soundfont=$(realpath "$1") recipes=$(realpath "$2") name=$3 output=$(realpath -m "$4")
-scores=$(realpath "$(dirname "$0")/scores")
+studio=$(realpath "$0")
+scores=${studio%/*}/scores
 rate=44100
 peak_limit=-2
 # Parts are piled up this many dB down, so that neither their sum nor the reverb can clip.
@@ -28,16 +29,18 @@ sox() { command sox -R -V1 --single-threaded "$@"; }
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 # measure FILE FIGURE [EFFECT...]: one figure of sox's statistics, over windows as long as the ear's. sox leaves the
 # first few windows out, so they are filled with silence.
-measure() { sox "$1" -n "${@:3}" pad 0.6 0.1 stats -w 0.1 2>&1 | awk -v figure="$2" 'index($0, figure) == 1 { print $4 }'; }
+measure() {
+  sox "$1" -n "${@:3}" pad 0.6 0.1 stats -w 0.1 2>&1 | awk -v figure="$2" 'index($0, figure) == 1 { print $4 }'
+}
 
-# Adds FILE as a part that starts at START seconds and peaks at DB, after the sox effects that follow.
+# add_part FILE START DB [EFFECT...]: the part starts at START seconds and peaks at DB.
 add_part() {
   local part="part${#parts[@]}.sox"
   sox -r $rate -c 2 "$1" "$part" "${@:4}" norm "$(calc "$3 - $headroom")" pad "$2"
   parts+=(-v 1 "$part")
 }
 
-# Adds an ABC file as a part that peaks at 0 dB. Any complaint about it is a fault, unless it contains EXCUSE.
+# perform FILE [EXCUSE]: adds an ABC file as a part that peaks at 0 dB. A complaint without EXCUSE in it is a fault.
 perform() {
   abc2midi "$1" -o score.mid >abc.log
   if grep -E '^(Error|Warning)' abc.log | grep -vF "${2:-no excuse}" >&2; then
@@ -48,7 +51,8 @@ perform() {
   echo "load \"$soundfont\" 0" >synth.cfg
   fluidsynth -niq -R0 -C0 -g 0.3 -r $rate -O float -f synth.cfg -o synth.default-soundfont= -o synth.lock-memory=0 \
     -o synth.dynamic-sample-loading=1 -o player.reset-synth=0 -F score.wav score.mid >/dev/null
-  add_part score.wav 0 0
+  # The highest overtones of the bells would grate on the hundredth hearing.
+  add_part score.wav 0 0 treble -7 6000
 }
 
 # score FILE: a whole piece from scores/.
@@ -90,7 +94,7 @@ whoosh() {
     synth "$5" sine fmod "$3/$4" sine fmod "$3/$4" fade q "$(calc "$5 * 0.3")" fade h 0 "$5" "$(calc "$5 * 0.7")"
 }
 
-# Mixes the parts into mix.sox: SECONDS long, with a hall of ROOM (0 to 100), faded out over the last FADE seconds.
+# mix SECONDS ROOM FADE [EFFECT...]: writes the parts to mix.sox, in a hall of size ROOM (0 to 100).
 mix() {
   ((voices == 0)) || perform lines.abc 'quarter notes long' # The lines of an effect need not end together.
   ((${#parts[@]} == 3)) || parts=(-m "${parts[@]}")
@@ -98,14 +102,12 @@ mix() {
     reverb "$2" 45 100 100 12 "$(calc "$2 / 10 - 9")" fade h 0 "$1" "$3"
 }
 
-# Writes FILE at LOUDNESS by sox's FIGURE, or as near as its peak allows. The ear hardly counts the lowest notes.
+# master FILE LOUDNESS FIGURE: writes master.wav, as near to LOUDNESS as its peak allows. Deep bass hardly counts.
 master() {
   local wanted allowed
   wanted=$(calc "$2 - $(measure "$1" "$3" highpass -1 120)")
   allowed=$(calc "$peak_limit - $(measure "$1" 'Pk lev dB')")
   sox -D "$1" -b 16 -e signed master.wav gain "$(calc "($wanted < $allowed) ? $wanted : $allowed")"
-  # Replaced in one step: a running game has the old file mapped.
-  mv master.wav "$output"
 }
 
 # effect SECONDS LOUDNESS ROOM: ends a recipe. LOUDNESS is the level of the loudest moment, in dB.
@@ -125,6 +127,17 @@ loop() {
   master loop.sox "$2" 'RMS lev dB'
 }
 
-# shellcheck source=/dev/null
-source "$recipes"
-"sound_$name"
+# Build folders share their results, as they do the compiler's. The cache holds the last version of each sound, and
+# the build does not depend on it.
+cache=${XDG_CACHE_HOME:-${HOME:-}/.cache}/quillgems-sounds
+version=$({ cat "$studio" "$recipes" "$scores"/* && echo "$soundfont"; } | md5sum)
+cached=$cache/$name.${version%% *}.wav
+if ! cp "$cached" master.wav 2>/dev/null; then
+  # shellcheck source=/dev/null
+  source "$recipes"
+  "sound_$name"
+  { mkdir -p "$cache" && rm -f "$cache/$name".*.wav && cp master.wav "$cached.$$" && mv "$cached.$$" "$cached"; } \
+    2>/dev/null || true
+fi
+# Replaced in one step: a running game has the old file mapped.
+mv master.wav "$output"

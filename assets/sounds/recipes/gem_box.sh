@@ -9,49 +9,61 @@ sound_boxOpenSE() {
   effect 1.6 -20 60
 }
 
-# Every build-up has the one before it inside. Four chords of 2.2 s each: B minor, G, E minor, A.
-rising_harp() {
-  play harp 66 "B,,6F,6B,6C6D5F5B5F5 G,,4D,4G,4B,4D4G4B4d4B4G4D4 \
-    !mp! E,3B,3E3G3B3e3B3G3 E2G2B2e2g2e2B2G2B2e2 !mf! A,2E2A2c2 EAce Acea ceac' eac'e' Acea ceac' eac'e' ac'e'a' a'4"
-  play strings 60 "[B,,F,D]44 [G,,B,D]44 !mp! [E,B,G]44 !mf! [A,,EAc]44"
-  hiss 6 -17 3000 11000 2.8 0.3
+# A build-up follows the box's animation: knocks at 1.5, 2.7, 3.9 and 5.1 s (B minor, G, E minor, G), the lid at
+# 6 s, and the gem rising until 9 s. Each grade adds to the one below it.
+build_up() {
+  play harp 68 "[B,,F,B,]6F,6B,6C6D6 B,,4F,4B,4D4F4B4 G,,4D,4B,4D4G4B4 E,3B,3E3G3B3e3B3G3 G,2D2G2B2d2g2 Bdgbd'g' \
+    !f! [A,,E,A,]4 !mp! E2A2c2e2 Acea ceac' eac'e' Acea ceac' eac'e' Acea ceac' eac'e' ac'e'a'4"
+  play strings 62 "[B,,F,D]54 [G,,B,D]24 !p! [E,B,G]24 !mp! [G,DB]18 !mf! [A,,EAc]59"
+  thump 0 -9 200 90 0.3
+  for knock in 1.5 2.7 3.9 5.1; do
+    thump $knock -3 260 110 0.25
+    hiss $knock -9 500 2600 0.001 0.06
+  done
+  thump 6 -1 200 60 0.6
+  hiss 6 -11 2000 9000 0.004 1
+  hiss 6.5 -20 4000 11000 2.4 0.25
+  # The box changes colour on as many knocks as its grade, each time with a higher chime.
+  local chimes=("z30 [Bf]24" "[dg]24" "[eb]24" "[gd']18")
+  play celesta 100 "${chimes[*]:0:$1}"
 }
 
-calling_celesta() {
-  play celesta 78 "z22 f11 b11 d'22 b11 d'11 e'22 g'11 e'11 !f! a'4e'4c'4e'4 a'2e'2c'2e'2a'2e'2c'2e'2 a'e'a'e'a'e'a'e'"
-  play tremolo 62 "z88 [Be]44 !f! [cea]44"
+shimmer() {
+  play celesta 70 "z120 [ae']8 a'4e'4c'4e'4 a'2e'2c'2e'2a'2e'2c'2e'2 a'e'a'e'a'e'a'e'a'e'a'e'a'e'a'e'"
+  play tremolo 62 "z78 [Be]24 [dg]18 !f! [cea]59"
 }
 
-swelling_choir() {
-  play choir 70 "z44 [DGB]44 !mf! [EGB]44 !f! [EAce]44"
-  play timpani 70 "B,,44 G,,44 E,,22 E,,22 !mp! A,,4A,,4A,,4A,,4 !mf! A,,2A,,2A,,2A,,2A,,2A,,2 !f! A,,2A,,2A,,2A,,2A,,2A,,2A,,2"
+chorus() {
+  play choir 70 "z78 [EGB]24 !mf! [GBd]18 !ff! [EAce]59"
+  play timpani 76 "z30 B,,24 G,,24 E,,24 G,,18 !ff! A,,24 !p! A,,4A,,4A,,4 !mp! A,,2A,,2A,,2A,,2A,,2A,,2 \
+    !f! A,,2A,,2A,,2A,,2A,,2A,,2"
 }
 
 sound_Grade1() {
-  rising_harp
+  build_up 1
   effect 9.4 -21 65
 }
 
 sound_Grade2() {
-  rising_harp
-  calling_celesta
+  build_up 2
+  shimmer
   effect 9.4 -19.5 70
 }
 
 sound_Grade3() {
-  rising_harp
-  calling_celesta
-  swelling_choir
+  build_up 3
+  shimmer
+  chorus
   effect 9.4 -18 75
 }
 
 sound_Grade4() {
-  rising_harp
-  calling_celesta
-  swelling_choir
-  play bells 80 "B,44 D44 E22 G22 A11 c11 e11 a11"
-  play horn 84 "z44 [G,D]33 [B,G]11 [B,E]22 [EB]22 !f! [EA]22 [Ac]22"
-  play brass 80 "z132 [A,E]11 [A,EA]11 !ff! [A,EAc]11 [EAce]11"
+  build_up 4
+  shimmer
+  chorus
+  play bells 84 "z102 G18 A15 c15 e15 a15"
+  play horn 88 "z102 [DB]18 !f! [EA]30 [Ac]29"
+  play brass 84 "z120 [A,E]15 [A,EA]15 !f! [A,EAc]15 [EAce]14"
   whoosh 7 -11 400 7000 2.2
   effect 9.4 -16 80
 }

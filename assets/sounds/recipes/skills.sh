@@ -14,7 +14,8 @@ sound_gemSkill0SE() {
 sound_gemSkill1SE() {
   play brass 96 "[B,,,B,,F,]12"
   thump 0 2 150 40 0.8
-  layer 0 3 synth 1.5 pinknoise pinknoise gain -12 highpass 70 lowpass 1100 tremolo 17 55 tremolo 7 30 fade p 0.06 1.5 0.5 fade t 0 1.5 1.3
+  layer 0 3 synth 1.5 pinknoise pinknoise gain -12 highpass 70 lowpass 1100 tremolo 17 55 tremolo 7 30 \
+    fade p 0.06 1.5 0.5 fade t 0 1.5 1.3
   layer 0.05 -9 synth 1.2 pinknoise pinknoise gain -12 highpass 2500 tremolo 23 100 tremolo 37 100 fade t 0.05 1.2 1
   whoosh 0 -2 200 1500 0.7
   effect 1.6 -17 50
