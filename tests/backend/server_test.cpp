@@ -1,0 +1,166 @@
+#include <atomic>
+#include <deque>
+#include <thread>
+
+#include "backend/caller.h"
+#include "backend/service.h"
+#include "support/backend_server.h"
+#include "support/postgres_server.h"
+
+namespace quill::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+/// Raises the player's score by a band at a time, and calls `interrupt` in the thick of it. Returns the last
+/// score that was acknowledged.
+int writeUntil(Caller& player, const std::function<void()>& interrupt) {
+  constexpr int kStep = 1024;
+  std::atomic<int> acknowledged = 0;
+  std::atomic<bool> refused = false;
+  std::jthread writer([&] {
+    while (player.setScore(acknowledged + kStep) == 204) acknowledged += kStep;
+    refused = true;
+  });
+  while (acknowledged < 20 * kStep && !refused) std::this_thread::sleep_for(1ms);
+  EXPECT_FALSE(refused);
+  interrupt();
+  writer.join();
+  return acknowledged;
+}
+
+/// Returns the stored score.
+int expectWholeWrite(Caller& player, int acknowledged) {
+  const int stored = player.find(player.objectId).at(0).at("highScore");
+  EXPECT_GE(stored, acknowledged);
+  EXPECT_EQ(player.countAbove(stored - 1), 1);
+  EXPECT_EQ(player.countAbove(stored), 0);
+  return stored;
+}
+
+TEST(Server, AnAcknowledgedWriteSurvivesAKill) {
+  BackendServer server;
+  Caller ada(server.url());
+  ada.join("Ada");
+
+  const int acknowledged = writeUntil(ada, [&] { server.kill(); });
+  server.start();
+  expectWholeWrite(ada, acknowledged);
+}
+
+TEST(Server, AnswersEveryWriteItMakesBeforeItStops) {
+  BackendServer server;
+  Caller ada(server.url());
+  ada.join("Ada");
+
+  const int acknowledged = writeUntil(ada, [&] { server.stop(); });
+  server.start();
+  EXPECT_EQ(expectWholeWrite(ada, acknowledged), acknowledged);
+}
+
+TEST(Server, RidesOutAnOutageOfPostgres) {
+  PostgresServer postgres;
+  inParallel(4, [&](int) {
+    backend::Service racingToCreateTheTables{backend::DatabaseUrl(postgres.url()), {}};
+    EXPECT_EQ(racingToCreateTheTables.handle({"GET", "/health"}).status, 200);
+  });
+  BackendServer busy(postgres.url() + "&password=hunter2"), idle(postgres.url());
+  Caller ada(busy.url());
+  ada.join("Ada");
+
+  const int acknowledged = writeUntil(ada, [&] { postgres.stop(); });
+  EXPECT_EQ(ada.health(), 503);
+  EXPECT_EQ(ada.logIn("Ada").status, 503);
+  EXPECT_EQ(ada.setScore(1), 503);
+  BackendServer late(postgres.url());
+  EXPECT_EQ(Caller(late.url()).health(), 503);
+
+  postgres.start();
+  expectWholeWrite(ada, acknowledged);
+  EXPECT_EQ(Caller(late.url()).logIn("Ada").status, 200);
+  EXPECT_EQ(Caller(idle.url()).logIn("Ada").status, 200) << "a connection that died unused fails no request";
+  EXPECT_THAT(busy.log(), HasSubstr("[error]"));
+  for (const std::string& secret : {ada.token, std::string(kPassword), std::string("hunter2")}) {
+    EXPECT_THAT(busy.log(), Not(HasSubstr(secret)));
+  }
+}
+
+TEST(Server, StalledClientsStarveNobody) {
+  BackendServer server("", {"--workers", "1", "--timeout", "3600"});
+  std::deque<RawConnection> stalled;
+  for (int i = 0; i < 500; ++i) {
+    ASSERT_TRUE(stalled.emplace_back(server.port())
+                    .send("POST /v1/users HTTP/1.1\r\nHost: a\r\nContent-Length: 9\r\n\r\n{"));
+  }
+  EXPECT_EQ(Caller(server.url()).signUp("Ada").status, 201);
+  server.stop();
+}
+
+TEST(Server, HangsUpOnIdleAndDrippingClients) {
+  BackendServer server("", {"--timeout", "1"});
+  RawConnection silent(server.port()), keptAlive(server.port()), dripping(server.port());
+  keptAlive.send("GET /health HTTP/1.1\r\nHost: a\r\n\r\n");
+
+  dripping.send("GET /health HTTP/1.1\r\nX-Slow: ");
+  int drips = 0;
+  for (; drips < 300 && dripping.send("z"); ++drips) std::this_thread::sleep_for(100ms);
+  EXPECT_LT(drips, 300);
+  EXPECT_EQ(silent.readToEnd(), "");
+  EXPECT_THAT(keptAlive.readToEnd(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST(Server, RefusesOversizedBodiesAndWrongKeys) {
+  BackendServer server("", {"--app-key", "key"});
+  const auto answerTo = [&](const std::string& rest) {
+    RawConnection connection(server.port());
+    connection.send("POST /v1/users HTTP/1.1\r\nHost: a\r\nConnection: close\r\nX-Application-Key: key\r\n" +
+                    rest);
+    return connection.readToEnd();
+  };
+  std::string largest = R"({"userName":"Ada","password":"p"})";
+  largest.resize(4096, ' ');
+  const std::string chunks = "Transfer-Encoding: chunked\r\n\r\n1000\r\n" + largest + "\r\n";
+
+  EXPECT_THAT(answerTo("Content-Length: 9000000000\r\n\r\n"), StartsWith("HTTP/1.1 413"));
+  EXPECT_THAT(answerTo(chunks + "2\r\n  \r\n2\r\n  \r\n0\r\n\r\n"), StartsWith("HTTP/1.1 413"));
+  EXPECT_THAT(answerTo(chunks + "0\r\n\r\n"), StartsWith("HTTP/1.1 201"));
+
+  EXPECT_EQ(Caller(server.url(), "kez").logIn("Ada", "p").status, 403);
+  EXPECT_EQ(Caller(server.url()).logIn("Ada", "p").status, 403);
+  EXPECT_EQ(Caller(server.url()).health(), 200);
+}
+
+TEST(Server, SaysWhyItCannotStart) {
+  const TempFolder folder;
+  const BackendServer other;
+  const std::string good = "sqlite:" + (folder.path() / "good.sqlite").string();
+  const struct {
+    std::vector<std::string> arguments;
+    bool succeeds;
+    const char* says;
+  } runs[] = {
+      {{"--help"}, true, "QUILLGEMS_DATABASE"},
+      {{}, false, "--database is required"},
+      {{"--database", "other://ada:hunter2@host"}, false, "sqlite:PATH or postgresql://"},
+      {{"--database", "postgresql://ada:hunter2@[host"}, false, "malformed"},
+      {{"--database", good + "/no/such/folder"}, false, "Cannot use"},
+      {{"--database", good, "--listen", "127.0.0.1:70000"}, false, "HOST:PORT"},
+      {{"--database", good, "--listen", "127.0.0.1:" + std::to_string(other.port())},
+       false,
+       "already in use"},
+  };
+  for (auto [arguments, succeeds, says] : runs) {
+    arguments.insert(arguments.begin(), BackendServer::program());
+    std::filesystem::remove(folder.path() / "log");
+    Daemon server({.arguments = arguments, .log = folder.path() / "log"});
+    EXPECT_EQ(server.wait() == 0, succeeds) << says;
+    EXPECT_THAT(server.log(), HasSubstr(says));
+    EXPECT_THAT(server.log(), Not(HasSubstr("hunter2")));
+  }
+}
+
+}  // namespace
+}  // namespace quill::test

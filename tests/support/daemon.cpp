@@ -1,0 +1,94 @@
+#include "support/daemon.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace quill::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kCannotRun = 127;
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers(texts.size() + 1);
+  for (std::size_t i = 0; i < texts.size(); ++i) pointers[i] = texts[i].data();
+  return pointers;
+}
+
+}  // namespace
+
+Daemon::Daemon(Command command) : log_(command.log) {
+  for (char** entry = environ; *entry != nullptr; ++entry) command.environment.emplace_back(*entry);
+  const std::vector<char*> arguments = pointersTo(command.arguments);
+  const std::vector<char*> environment = pointersTo(command.environment);
+
+  pid_ = fork();
+  if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (pid_ > 0) return;
+
+  const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  dup2(log, STDOUT_FILENO);
+  dup2(log, STDERR_FILENO);
+  const auto& user = command.user;
+  if (user && (setgid(user->gid) != 0 || setuid(user->uid) != 0 || chdir("/") != 0)) _exit(kCannotRun);
+  prctl(PR_SET_PDEATHSIG, SIGKILL);  // After setuid, which clears it.
+  execve(arguments.front(), arguments.data(), environment.data());
+  _exit(kCannotRun);
+}
+
+Daemon::~Daemon() {
+  signal(SIGKILL);
+  wait();
+}
+
+void Daemon::signal(int number) {
+  if (!exitCode_) kill(pid_, number);
+}
+
+void Daemon::freeze() {
+  signal(SIGSTOP);
+  siginfo_t change{};
+  waitid(P_PID, pid_, &change, WSTOPPED | WEXITED | WNOWAIT);
+}
+
+int Daemon::wait() {
+  while (!ended(0)) {
+    if (errno != EINTR) return kCannotRun;
+  }
+  return *exitCode_;
+}
+
+void Daemon::waitUntil(const std::function<bool()>& ready) {
+  const auto deadline = std::chrono::steady_clock::now() + 1min;
+  while (!ready()) {
+    if (ended(WNOHANG) || std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error("The program did not get ready:\n" + log());
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+std::string Daemon::log() const {
+  std::ostringstream text;
+  text << std::ifstream(log_).rdbuf();
+  return text.str();
+}
+
+bool Daemon::ended(int waitFlags) {
+  int status = 0;
+  if (!exitCode_ && waitpid(pid_, &status, waitFlags) == pid_) {
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return exitCode_.has_value();
+}
+
+}  // namespace quill::test
