@@ -72,9 +72,10 @@ backend::Request headOf(MHD_Connection* connection, const char* path, const char
   MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, addToQuery, &request);
 
   constexpr std::string_view kBearer = "Bearer ";
-  const char* authorisation = headerOf(connection, MHD_HTTP_HEADER_AUTHORIZATION);
-  if (strncasecmp(authorisation, kBearer.data(), kBearer.size()) == 0)
-    request.token = authorisation + kBearer.size();
+  const std::string authorisation = headerOf(connection, MHD_HTTP_HEADER_AUTHORIZATION);
+  if (strncasecmp(authorisation.c_str(), kBearer.data(), kBearer.size()) == 0) {
+    request.token = authorisation.substr(kBearer.size());
+  }
   return request;
 }
 
