@@ -1,0 +1,33 @@
+#pragma once
+
+#include "play/numbers/digit_row.h"
+
+namespace quill {
+
+/// The time popup: draws a plus sign and `num` seconds with one decimal, once, in its first frame.
+class GetTimeScript : public Component {
+ public:
+  struct Setup {
+    Ref<GameObject> plusPlace;
+    /// Tenths, units and tens.
+    DigitRow digits;
+  };
+
+  explicit GetTimeScript(Setup setup) : refs_(std::move(setup)) {}
+
+  long shownTenths() const { return refs_.digits.shown(); }
+
+  float num = 0;
+
+ private:
+  void onStart() override {
+    const auto tenths = static_cast<long>(num * 10);
+    if (num <= 0 || num > 99) return refs_.digits.setDigits(tenths);
+    const bool hasTens = refs_.digits.show(tenths, 2) > 2;
+    refs_.plusPlace->position = {hasTens ? -0.8f : -0.671f, 0.114f, 0};
+  }
+
+  Setup refs_;
+};
+
+}  // namespace quill

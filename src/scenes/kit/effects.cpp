@@ -1,0 +1,93 @@
+#include "scenes/kit/effects.h"
+
+#include "play/pools/timers.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/pictures.h"
+
+namespace quill::kit {
+namespace {
+
+class GoneWhenOff : public Component {
+ private:
+  void onDisable() override { object().destroy(); }
+};
+
+}  // namespace
+
+Template sound(const std::string& name) {
+  return {name, [name](GameObject& object) {
+            object.add<AudioSource>({.sound = name, .playOnEnable = true, .oneShot = true});
+            object.add<GoneWhenOff>();
+          }};
+}
+
+Template heldSound(const std::string& name) {
+  return {name, [name](GameObject& object) { object.add<AudioSource>({.sound = name}); }};
+}
+
+AudioSource& music(GameObject& parent, const std::string& name, bool playOnEnable) {
+  return parent.addChild(name).add<AudioSource>(
+      {.sound = name, .bus = Bus::kMusic, .loop = true, .playOnEnable = playOnEnable});
+}
+
+Template effect(std::string name, float seconds, std::function<void(GameObject&)> build) {
+  return {std::move(name), [seconds, build = std::move(build)](GameObject& object) {
+            object.add<destory_timer>(seconds);
+            object.add<GoneWhenOff>();
+            build(object);
+          }};
+}
+
+void flash(GameObject& parent, float radius, Colour colour, float delay) {
+  GameObject& glow = light(parent, "fx/glow", {0, 0}, Vec2(radius * 2), colour).object();
+  playOnEnable(glow, Clip()
+                         .fade(glow, 0, 1, {delay, delay + 0.45f, Ease::kPulse})
+                         .scale(glow, 0.6f, 1.2f, {delay, delay + 0.45f}));
+}
+
+void shockRing(GameObject& parent, float radius, Colour colour, float delay) {
+  GameObject& ring = light(parent, "fx/ring", {0, 0}, Vec2(radius * 2), colour).object();
+  playOnEnable(ring, Clip()
+                         .scale(ring, 0, 1, {delay, delay + 0.55f})
+                         .fade(ring, 1, 0, {delay + 0.1f, delay + 0.55f, Ease::kInOut}));
+}
+
+ParticleSystem& sparks(GameObject& parent, float radius, Colour colour, int count) {
+  return parent.addChild("sparks").add<ParticleSystem>({.sprite = "fx/spark",
+                                                        .colours = {colour, colour, kIvory},
+                                                        .burst = count,
+                                                        .speed = {radius * 1.5f, radius * 5},
+                                                        .drag = 4.5f,
+                                                        .gravity = {0, -radius},
+                                                        .life = {0.45f, 0.9f},
+                                                        .size = {radius * 0.2f, radius * 0.45f},
+                                                        .endSize = 0.2f,
+                                                        .spin = {-120, 120}});
+}
+
+void firework(GameObject& parent, float radius, Colour colour) {
+  flash(parent, radius * 1.1f, colour);
+  shockRing(parent, radius, colour);
+  sparks(parent, radius, colour, 22);
+}
+
+ParticleSystem& glitter(GameObject& parent, Vec2 at, Vec2 area, float starSize, float perSecond) {
+  return parent.addChild("glitter", at)
+      .add<ParticleSystem>({.sprite = "fx/spark",
+                            .colours = {kIvory, kPaleGold, kIce},
+                            .rate = perSecond,
+                            .area = area,
+                            .life = {0.6f, 1.2f},
+                            .size = {starSize * 0.5f, starSize},
+                            .fadeIn = 0.4f,
+                            .fadeOut = 0.6f,
+                            .spin = {-30, 30}});
+}
+
+GameObject& rays(GameObject& parent, Vec2 at, float radius, Colour colour) {
+  GameObject& holder = parent.addChild("rays", at);
+  spin(light(holder, "fx/rays", {0, 0}, Vec2(radius * 2), colour).object(), 30);
+  return holder;
+}
+
+}  // namespace quill::kit

@@ -1,0 +1,33 @@
+#pragma once
+
+// Light and sound. Sizes are in the units of the object that is given, so these serve field and canvas alike.
+
+#include "platform/audio/audio_source.h"
+#include "platform/graphics/particle_system.h"
+#include "scenes/kit/palette.h"
+
+namespace quill::kit {
+
+/// Plays the sound when it is instantiated, and removes itself afterwards.
+Template sound(const std::string& name);
+/// An `AudioSource` that waits to be told to play, and stays until it is destroyed.
+Template heldSound(const std::string& name);
+/// A loop on the music bus that plays while `parent` is active.
+AudioSource& music(GameObject& parent, const std::string& name, bool playOnEnable = true);
+
+/// An effect that removes itself after `seconds`, or as soon as its screen closes.
+Template effect(std::string name, float seconds, std::function<void(GameObject&)> build);
+
+/// Each of these adds a child that plays whenever it is switched on, and is over within a second.
+void flash(GameObject& parent, float radius, Colour colour, float delay = 0);
+void shockRing(GameObject& parent, float radius, Colour colour, float delay = 0);
+ParticleSystem& sparks(GameObject& parent, float radius, Colour colour, int count);
+/// All three together.
+void firework(GameObject& parent, float radius, Colour colour);
+
+/// Stars that keep twinkling here and there in a box.
+ParticleSystem& glitter(GameObject& parent, Vec2 at, Vec2 area, float starSize, float perSecond);
+/// Slowly turning rays.
+GameObject& rays(GameObject& parent, Vec2 at, float radius, Colour colour);
+
+}  // namespace quill::kit

@@ -1,0 +1,35 @@
+#include "scenes/kit/logo.h"
+
+#include "scenes/kit/effects.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/pictures.h"
+
+namespace quill::kit {
+
+Logo logo(GameObject& parent, Vec2 at) {
+  constexpr int kDiamond = 100;
+  constexpr int kRuby = 0;
+  constexpr int kSapphire = 4;
+  constexpr Vec2 kHeart{0, 110};
+  GameObject& object = parent.addChild("logo", at);
+
+  GameObject& halo = object.addChild("halo", kHeart);
+  light(halo, "fx/glow", {0, 0}, Vec2(900), withAlpha(kViolet, 0.4f));
+  spin(picture(halo, "logo/dial", {0, 0}, Vec2(500)).object(), -90);
+
+  GameObject& quill = object.addChild("quill", kHeart);
+  bob(picture(quill, "logo/quill", {70, 70}, {520, 560}).object(), 10, 5);
+
+  GameObject& gems = object.addChild("gems", kHeart + Vec2(0, -110));
+  sway(gem(gems, {-150, -22}, 54, kRuby).object(), 16, 5);
+  sway(gem(gems, {150, -22}, 54, kSapphire).object(), 16, 7);
+  sway(gem(gems, {0, 0}, 92, kDiamond).object(), 20, 6);
+  glitter(gems, {0, 0}, {400, 160}, 90, 2);
+
+  GameObject& name = object.addChild("name", {0, -235});
+  picture(name, "logo/name", {0, 0}, {920, 260});
+  glitter(name, {0, 20}, {800, 130}, 70, 2);
+  return {object, halo, quill, gems, name};
+}
+
+}  // namespace quill::kit

@@ -1,0 +1,32 @@
+#pragma once
+
+// The movements that all screens share.
+
+#include <vector>
+
+#include "platform/animation/animator.h"
+
+namespace quill::kit {
+
+/// How long a screen takes to leave: the time for the event that switches to the next.
+inline constexpr float kLeaveTime = 0.3f;
+
+/// Each of these gives `object` an animator that loops for good.
+void spin(GameObject& object, float secondsPerTurn);
+void pulse(GameObject& object, float peakScale, float period);
+void bob(GameObject& object, float height, float period);
+void blink(GameObject& object, float lowestAlpha, float period);
+/// Tilts a gem to and fro so that its facets catch the light.
+void sway(GameObject& object, float degrees, float period);
+
+/// Adds to `clip`: `object` fades in while it slides from `offset` to where it stands now.
+Clip& slideIn(Clip& clip, GameObject& object, Vec2 offset, float time);
+/// Adds to `clip`: `object` fades in and grows to its size with a bounce.
+Clip& popIn(Clip& clip, GameObject& object, float time);
+
+/// A screen's entrance: `page` fades in, and `parts` rise into place one after the other.
+Clip arrive(GameObject& page, const std::vector<Ref<GameObject>>& parts = {});
+/// A screen's exit, `kLeaveTime` long. It blocks taps.
+Clip leave(GameObject& page);
+
+}  // namespace quill::kit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "play/numbers/score_script.h"
+#include "scenes/kit/palette.h"
+
+namespace quill::kit {
+
+/// The warm serif numerals. Beside "digits/0" to "digits/9" there are "digits/comma", "digits/point" and
+/// "digits/plus", all drawn in the same box.
+const DigitSprites& digitSprites();
+
+/// The box of a numeral that stands `pitch` from its neighbours.
+constexpr Vec2 digitSize(float pitch) { return {pitch * 1.25f, pitch * 2}; }
+
+/// `places` numerals under `parent`, the lowest at `at` and each next one `pitch` to its left. Shows 0.
+DigitRow digitRow(GameObject& parent, Vec2 at, int places, float pitch, Colour colour = kWhite);
+
+/// A centred number display in numerals of that font size. It shrinks to stay within `width`.
+scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, float width, Colour colour = kWhite);
+
+/// The coin balance as every screen shows it: a pill, a coin and the number display, which is called `name`.
+scoreScript& coinBalance(GameObject& parent, const std::string& name, Vec2 at, float width = 380);
+
+}  // namespace quill::kit

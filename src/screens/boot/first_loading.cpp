@@ -1,0 +1,32 @@
+#include "screens/boot/first_loading.h"
+
+#include "platform/animation/animator.h"
+#include "platform/engine/engine.h"
+
+namespace quill {
+
+void firstLoading::onCreate() {
+  refs_.loadUI->setActive(true);
+  refs_.sliderRoot->setActive(true);
+}
+
+void firstLoading::onStart() {
+  after(1, [this] {
+    async = &engine().loadScene(kMainSceneName);
+    async->allowSceneActivation = false;
+    followLoad();
+  });
+}
+
+void firstLoading::followLoad() {
+  if (async->progress < SceneLoad::kReady) {
+    refs_.sliderFront->position = {async->progress * kBarTravel - kBarTravel, 0, 0};
+    after(kFrameTime, [this] { followLoad(); });
+    return;
+  }
+  object().get<Animator>().setTrigger("end");
+  refs_.sliderFront->position = {0, 0, 0};
+  async->allowSceneActivation = true;
+}
+
+}  // namespace quill
