@@ -1,5 +1,8 @@
+#include "online/ad_controller_script.h"
+#include "online/ranking_data_script.h"
 #include "scenes/boot/boot_scenes.h"
 #include "scenes/kit/sky.h"
+#include "scenes/player_preferences.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
 #include "screens/boot/first_loading.h"
@@ -7,11 +10,19 @@
 namespace quill {
 namespace {
 
+void buildServices(const Stage& stage) {
+  stage.system.tag = kSystemTag;
+  stage.system.add<PlayerPreferences>({stage.system.add<systemScript>()});
+  stage.ads.add<adControllerScript>({.titleRoot = stage.title, .uiObj = stage.playCanvas});
+  stage.rankingData.add<rankingDataScript>(
+      {.sysObj = stage.system, .titleRoot = stage.title, .resultRoot = stage.result});
+}
+
 /// In the order of building: a screen may use the components of those before it.
 constexpr void (*kBuilders[])(const Stage&) = {
-    // The store.
+    buildServices,
 
-    // The ad controller, the ranking data and the screens of online/.
+    // The login, the ranking and the video.
 
     // The game itself.
 

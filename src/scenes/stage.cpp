@@ -5,29 +5,37 @@
 namespace quill {
 namespace {
 
-GameObject& topLevel(Scene& scene, const std::string& name) {
-  for (const auto& object : scene.root().children()) {
+GameObject& childOf(GameObject& parent, const std::string& name) {
+  for (const auto& object : parent.children()) {
     if (object->name == name) return *object;
   }
-  return scene.root().addChild(name);
+  return parent.addChild(name);
 }
 
 }  // namespace
 
 Stage Stage::of(Scene& scene) {
-  const auto get = [&scene](const char* name) -> GameObject& { return topLevel(scene, name); };
-  return {scene,          get("system"), get("ads"),    get("rankingData"), get("logoScreen"), get("login"),
-          get("title"),   get("ranking"), get("play"),  get("result"),      get("customize"),  get("gemBox")};
+  const auto get = [&scene](const char* name) -> GameObject& { return childOf(scene.root(), name); };
+  return {scene,
+          get("system"),
+          get("ads"),
+          get("rankingData"),
+          get("logoScreen"),
+          get("login"),
+          get("title"),
+          get("ranking"),
+          get("play"),
+          get("result"),
+          get("customize"),
+          get("gemBox"),
+          childOf(get("play"), "playCanvas")};
 }
 
 Stage Stage::create(Scene& scene) {
   const Stage stage = of(scene);
-  stage.system.tag = "system";
-  stage.play.setActive(false);
-  for (GameObject* screen :
-       {&stage.logo, &stage.login, &stage.title, &stage.ranking, &stage.result, &stage.customize, &stage.gemBox}) {
+  for (GameObject* screen : stage.screens()) {
     screen->setActive(false);
-    screen->add<Canvas>();
+    if (screen != &stage.play) screen->add<Canvas>();
   }
   return stage;
 }

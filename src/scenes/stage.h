@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/scene.h"
 
 namespace quill {
@@ -11,6 +13,10 @@ struct Stage {
   static Stage create(Scene& scene);
   /// Finds them again.
   static Stage of(Scene& scene);
+
+  std::array<GameObject*, 8> screens() const {
+    return {&logo, &login, &title, &ranking, &play, &result, &customize, &gemBox};
+  }
 
   Scene& scene;
 
@@ -27,6 +33,9 @@ struct Stage {
   GameObject& result;
   GameObject& customize;
   GameObject& gemBox;
+
+  /// The play screen proper: the first child of `play`.
+  GameObject& playCanvas;
 };
 
 }  // namespace quill

@@ -8,6 +8,13 @@ sound_logo() {
   effect 2.8 -18 75
 }
 
+# Under every button as the finger lands, so it has to leave room for the button's own sound.
+sound_press() {
+  thump 0 0 900 560 0.04
+  ping 0 -12 1175 0.08
+  effect 0.1 -29 5
+}
+
 sound_clickSE() {
   ping 0 0 1760 0.16
   thump 0 -5 700 420 0.06

@@ -4,7 +4,8 @@
 
 namespace quill {
 
-/// The score popup: draws `num`, up to six digits, once, in its first frame. Its template moves and removes it.
+/// The score popup: draws `num`, up to six digits, once, in its first frame. Its template moves and removes
+/// it.
 class digitScript : public Component {
  public:
   /// The distance between places that the centring assumes, with the units at x = 0.

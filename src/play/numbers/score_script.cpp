@@ -7,8 +7,8 @@ constexpr float kCountFrames = 70;
 constexpr float kTooLarge = 1e9f;
 
 /// Where the holder stands for one to nine digits.
-constexpr std::array<float, scoreScript::kPlaces> kHolderX{-166.9f, -146,  -128.4f, -106.5f, -82.4f,
-                                                           -65.7f,  -41,   -24.4f,  0};
+constexpr std::array<float, scoreScript::kPlaces> kHolderX{-166.9f, -146, -128.4f, -106.5f, -82.4f,
+                                                           -65.7f,  -41,  -24.4f,  0};
 
 }  // namespace
 

@@ -75,7 +75,7 @@ TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, Butt
   const Pressable base = pressable(parent, std::move(name), at, size);
   if (gold) light(base.face, "fx/glow", {0, 0}, size * Vec2(1.5f, 2.2f), withAlpha(kGold, 0.28f));
   Image& ground = picture(base.face, gold ? "ui/pill_gold" : "ui/pill", {0, 0}, size);
-  ground.border = 60;
+  ground.border = 90;
   Text& text = label(base.face, "label", {0, 1},
                      {.box = {size.x - std::min(size.y * 0.55f, 70.f), size.y * 0.82f},
                       .size = std::min(size.y * 0.42f, 76.f),
@@ -84,7 +84,8 @@ TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, Butt
   return {base, ground, text};
 }
 
-TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style, const Localized& row) {
+TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style,
+                  const Localized& row) {
   const TextButton added = button(parent, std::move(name), at, size, style);
   localize(added.label, row);
   return added;
@@ -101,7 +102,8 @@ Slider& slider(GameObject& parent, std::string name, Vec2 at, float width) {
   GameObject& object = parent.addChild(std::move(name), at);
   Image& fill = gauge(object, "track", {0, 0}, {width, 32}, kGold);
   GameObject& knob = picture(object, "ui/knob", {0, 0}, Vec2(kKnob)).object();
-  return object.add<Slider>({.size = {width + kKnob, kTouchHeight}, .travel = width, .knob = knob, .fill = fill});
+  return object.add<Slider>(
+      {.size = {width + kKnob, kTouchHeight}, .travel = width, .knob = knob, .fill = fill});
 }
 
 ScrollList scrollList(GameObject& parent, std::string name, Vec2 at, Vec2 size, float contentHeight) {

@@ -38,12 +38,15 @@ struct IconButton : Pressable {
 /// With an empty face. The touch area grows to `kTouchHeight` if the face is smaller.
 Pressable pressable(GameObject& parent, std::string name, Vec2 at, Vec2 size);
 
-TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style = ButtonStyle::kGlass);
+TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size,
+                  ButtonStyle style = ButtonStyle::kGlass);
 /// With a label that follows the player's language.
-TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style, const Localized& row);
+TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style,
+                  const Localized& row);
 
 /// A glass disc with a gold icon from assets/art/icons/.
-IconButton roundButton(GameObject& parent, std::string name, Vec2 at, const Sprite& icon, float diameter = 130);
+IconButton roundButton(GameObject& parent, std::string name, Vec2 at, const Sprite& icon,
+                       float diameter = 130);
 
 Slider& slider(GameObject& parent, std::string name, Vec2 at, float width);
 

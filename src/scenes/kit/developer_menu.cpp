@@ -20,7 +20,8 @@ void developerMenu(GameObject& canvas, const std::vector<DeveloperAction>& actio
     added.button.onTap(action.run);
   }
   auto& toggle = menu.add<debugMenuScript>({.debugButtonObj = column});
-  roundButton(menu, "developer", {0, 0}, "icons/gear", 90).button.onTap(toggle, &debugMenuScript::debugButton);
+  roundButton(menu, "developer", {0, 0}, "icons/gear", 90)
+      .button.onTap(toggle, &debugMenuScript::debugButton);
 }
 
 }  // namespace quill::kit

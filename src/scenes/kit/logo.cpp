@@ -18,9 +18,9 @@ Logo logo(GameObject& parent, Vec2 at) {
   spin(picture(halo, "logo/dial", {0, 0}, Vec2(500)).object(), -90);
 
   GameObject& quill = object.addChild("quill", kHeart);
-  bob(picture(quill, "logo/quill", {70, 70}, {520, 560}).object(), 10, 5);
+  bob(picture(quill, "logo/quill", {128, 165}, {400, 431}).object(), 10, 5);
 
-  GameObject& gems = object.addChild("gems", kHeart + Vec2(0, -110));
+  GameObject& gems = object.addChild("gems", kHeart + Vec2(0, -100));
   sway(gem(gems, {-150, -22}, 54, kRuby).object(), 16, 5);
   sway(gem(gems, {150, -22}, 54, kSapphire).object(), 16, 7);
   sway(gem(gems, {0, 0}, 92, kDiamond).object(), 20, 6);

@@ -4,7 +4,8 @@
 
 namespace quill::kit {
 
-/// The game's logo, about 900 x 720: a quill over a gem, and the name beneath. Its parts are there to be animated.
+/// The game's logo, about 900 x 720: a quill over a gem, and the name beneath. Its parts are there to be
+/// animated.
 struct Logo {
   GameObject& object;
   GameObject& halo;

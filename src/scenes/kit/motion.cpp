@@ -32,7 +32,8 @@ void sway(GameObject& object, float degrees, float period) {
 
 Clip& slideIn(Clip& clip, GameObject& object, Vec2 offset, float time) {
   const Vec2 rest = object.position;
-  return clip.fade(object, 0, 1, {time, time + 0.25f}).move(object, rest + offset, rest, {time, time + 0.35f});
+  return clip.fade(object, 0, 1, {time, time + 0.25f})
+      .move(object, rest + offset, rest, {time, time + 0.35f});
 }
 
 Clip& popIn(Clip& clip, GameObject& object, float time) {

@@ -21,7 +21,8 @@ float placeX(int place) {
 /// Runs late in the frame, after whoever sent the number.
 class ShrinkToWidth : public Component {
  public:
-  ShrinkToWidth(GameObject& holder, float scale, float width) : holder_(holder), scale_(scale), width_(width) {}
+  ShrinkToWidth(GameObject& holder, float scale, float width)
+      : holder_(holder), scale_(scale), width_(width) {}
 
  private:
   void onAnimate() override {
@@ -47,7 +48,8 @@ DigitRow digitRow(GameObject& parent, Vec2 at, int places, float pitch, Colour c
   std::vector<Ref<Image>> images;
   images.reserve(places);
   for (int place = 0; place < places; ++place) {
-    images.emplace_back(picture(parent, "digits/0", at - Vec2(float(place) * pitch, 0), digitSize(pitch), colour));
+    images.emplace_back(
+        picture(parent, "digits/0", at - Vec2(float(place) * pitch, 0), digitSize(pitch), colour));
   }
   DigitRow row(std::move(images), digitSprites());
   row.show(0);
@@ -69,7 +71,8 @@ scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, f
   };
   std::vector<Ref<Image>> places;
   places.reserve(scoreScript::kPlaces);
-  for (int place = 0; place < scoreScript::kPlaces; ++place) places.emplace_back(glyph("digits/0", placeX(place)));
+  for (int place = 0; place < scoreScript::kPlaces; ++place)
+    places.emplace_back(glyph("digits/0", placeX(place)));
   return object.add<scoreScript>({.subRoot = holder,
                                   .digits = {std::move(places), digitSprites()},
                                   .point_1 = separatorAbove(2),

@@ -16,7 +16,8 @@ constexpr Vec2 digitSize(float pitch) { return {pitch * 1.25f, pitch * 2}; }
 DigitRow digitRow(GameObject& parent, Vec2 at, int places, float pitch, Colour colour = kWhite);
 
 /// A centred number display in numerals of that font size. It shrinks to stay within `width`.
-scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, float width, Colour colour = kWhite);
+scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, float width,
+                    Colour colour = kWhite);
 
 /// The coin balance as every screen shows it: a pill, a coin and the number display, which is called `name`.
 scoreScript& coinBalance(GameObject& parent, const std::string& name, Vec2 at, float width = 380);

@@ -7,7 +7,8 @@
 namespace quill::kit {
 namespace {
 
-GameObject& frame(GameObject& parent, std::string name, Vec2 at, Vec2 size, const Sprite& sprite, float border) {
+GameObject& frame(GameObject& parent, std::string name, Vec2 at, Vec2 size, const Sprite& sprite,
+                  float border) {
   GameObject& object = parent.addChild(std::move(name), at);
   object.add<Image>({.sprite = sprite, .size = size, .border = border});
   return object;
@@ -50,7 +51,7 @@ GameObject& plate(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
 }
 
 GameObject& pill(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
-  return frame(parent, std::move(name), at, size, "ui/pill", 60);
+  return frame(parent, std::move(name), at, size, "ui/pill", 90);
 }
 
 GameObject& well(GameObject& parent, std::string name, Vec2 at, Vec2 size) {

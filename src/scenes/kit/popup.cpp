@@ -42,7 +42,8 @@ Popup layOver(GameObject& parent, const std::string& name, float darkness, bool 
   GameObject& card = view.addChild("card");
 
   Clip open = Clip().fade(view, 0, 1, {0, 0.2f}).scale(card, 0.85f, 1, {0, 0.3f, Ease::kOutBack});
-  Clip close = Clip().fade(view, 1, 0, {0, 0.2f}).scale(card, 1, 0.92f, {0, 0.2f}).hide(view, 0.2f).blockingTaps();
+  Clip close =
+      Clip().fade(view, 1, 0, {0, 0.2f}).scale(card, 1, 0.92f, {0, 0.2f}).hide(view, 0.2f).blockingTaps();
   if (heard) {
     open.sound("panelOpen", 0);
     close.sound("panelClose", 0);
