@@ -38,7 +38,7 @@ inline constexpr Localized kSelectIconText{
     "आइकन चुनें", "اختر أيقونة"};
 
 inline constexpr Localized kNameTakenText{
-    "That name is already in use.", "その名前はすでに使われています。", "该名字已被使用。", "이미 사용 중인 이름입니다.",
+    "That name is already in use.", "その名前は\nすでに使われています。", "该名字已被使用。", "이미 사용 중인 이름입니다.",
     "Questo nome è già in uso.", "Dieser Name ist schon vergeben.", "Ce nom est déjà utilisé.",
     "Это имя уже занято.", "Ese nombre ya está en uso.", "Die naam is al in gebruik.",
     "यह नाम पहले से इस्तेमाल में है।", "هذا الاسم مستخدم بالفعل."};

@@ -2,9 +2,12 @@
 #include "online/ranking_data_script.h"
 #include "scenes/boot/boot_scenes.h"
 #include "scenes/kit/sky.h"
+#include "scenes/login/login_scene.h"
 #include "scenes/player_preferences.h"
+#include "scenes/ranking/ranking_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
+#include "scenes/video/video_scene.h"
 #include "screens/boot/first_loading.h"
 
 namespace quill {
@@ -23,6 +26,9 @@ constexpr void (*kBuilders[])(const Stage&) = {
     buildServices,
 
     // The login, the ranking and the video.
+    buildLogin,
+    buildRanking,
+    buildVideo,
 
     // The game itself.
 

@@ -19,8 +19,8 @@ inline constexpr Localized kRegister{
     "Зарегистрироваться", "Registrarse", "Registreren", "पंजीकरण करें", "تسجيل"};
 
 inline constexpr Localized kTryAgain{
-    "Try again", "再試行", "重试", "다시 시도", "Riprova", "Erneut versuchen", "Réessayer",
-    "Повторить", "Reintentar", "Opnieuw proberen", "फिर से कोशिश करें", "حاول مرة أخرى"};
+    "Try again", "再試行", "重试", "다시 시도", "Riprova", "Wiederholen", "Réessayer",
+    "Повторить", "Reintentar", "Opnieuw", "फिर से कोशिश करें", "حاول مرة أخرى"};
 
 inline constexpr Localized kGoOn{
     "Continue", "次へ", "继续", "계속", "Continua", "Weiter", "Continuer",

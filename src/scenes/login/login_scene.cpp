@@ -1,0 +1,177 @@
+#include "scenes/login/login_scene.h"
+
+#include "data/common_texts.h"
+#include "online/log_in_script.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/logo.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/login/login_labels.h"
+#include "scenes/login/login_steps.h"
+
+namespace quill {
+namespace {
+
+/// The logo stands in the middle, and moves up to make room for the steps of a registration.
+constexpr Vec2 kLogoMiddle{0, 300};
+constexpr Vec2 kLogoTop{0, 655};
+constexpr float kLogoTopScale = 0.54f;
+
+/// Shows the state of the login that has no clip: whether it would register, and a wait for the backend.
+class LoginStatus : public Component {
+ public:
+  LoginStatus(logInScript& login, Button& registerButton, GameObject& loadingMark)
+      : login_(login), registerButton_(registerButton), loadingMark_(loadingMark) {}
+
+ private:
+  /// A quicker answer comes without the mark, which would only flicker.
+  static constexpr float kPatience = 0.4f;
+
+  void onUpdate() override {
+    registerButton_->interactable = login_->canRegister();
+    waited_ = login_->waiting() ? waited_ + kFrameTime : 0;
+    loadingMark_->setActive(waited_ > kPatience);
+  }
+
+  Ref<logInScript> login_;
+  Ref<Button> registerButton_;
+  Ref<GameObject> loadingMark_;
+  float waited_ = 0;
+};
+
+/// Gold dust that rises far behind the page.
+Template dust() {
+  return {"dust", [](GameObject& object) {
+            object.order = -1;
+            object.add<ParticleSystem>({.sprite = "fx/spark",
+                                        .colours = {kit::kGold, kit::kIce, kit::kViolet},
+                                        .rate = 9,
+                                        .area = {1900, 3200},
+                                        .direction = {75, 105},
+                                        .speed = {30, 90},
+                                        .life = {3, 6},
+                                        .size = {30, 90},
+                                        .fadeIn = 0.3f,
+                                        .spin = {-30, 30}});
+          }};
+}
+
+kit::Notice notice(GameObject& canvas, const char* name, const char* icon, const Localized& buttonText) {
+  const kit::Notice added = kit::notice(canvas, name, icon);
+  added.card.descendant(icon).scale = Vec3(1.4f);
+  added.close.label.style.wrap = false;
+  kit::localize(added.close.label, buttonText);
+  return added;
+}
+
+/// Gives something that opens and closes a layer of its own.
+void addLayer(Animator& animator, const std::string& openTrigger, Clip open,
+              const std::vector<std::string>& closeTriggers, Clip close) {
+  Animator::Layer& layer = animator.layer(openTrigger);
+  layer.state(openTrigger, std::move(open)).on(openTrigger);
+  Animator::State& closed = layer.state(openTrigger + "Closed", std::move(close));
+  for (const std::string& trigger : closeTriggers) closed.on(trigger, {openTrigger});
+}
+
+void addNoticeLayer(Animator& animator, const kit::Notice& notice, const std::string& openTrigger,
+                    const std::string& closeTrigger, const char* sound) {
+  addLayer(animator, openTrigger, Clip().show(notice.root, 0).sound(sound, 0), {closeTrigger},
+           Clip().hide(notice.root, 0));
+}
+
+Clip stepExit(GameObject& step, float delay) {
+  const float end = delay + 0.2f;
+  return Clip().fade(step, 1, 0, {delay, end}).hide(step, end).blockingTaps();
+}
+
+void addLogoLayer(Animator& animator, GameObject& logo) {
+  const Span glide{0, 0.45f, Ease::kInOut};
+  Animator::Layer& layer = animator.layer("Logo");
+  layer
+      .state("logoUp",
+             Clip().move(logo, kLogoMiddle, kLogoTop, {0, 0.3f}).scale(logo, 1, kLogoTopScale, {0, 0.3f}))
+      .on("languageSet", {"rest", "logoDown"});
+  layer
+      .state("logoDown", Clip().move(logo, kLogoTop, kLogoMiddle, glide).scale(logo, kLogoTopScale, 1, glide))
+      .on("registEnd", {"logoUp"});
+}
+
+}  // namespace
+
+void buildLogin(const Stage& stage) {
+  GameObject& root = stage.login;
+  GameObject& page = root.addChild("page");
+  const kit::Logo logo = kit::logo(page, kLogoMiddle);
+  GameObject& farewell = logo.object.addChild("farewell", logo.gem.position);
+  kit::firework(farewell, 620, kit::kGold);
+
+  const LanguageStep language = languageStep(page);
+  const NameStep name = nameStep(page);
+  const StartPrompt prompt = startPrompt(page);
+  const kit::Notice offline = notice(root, "connectionError", "online/offline", texts::kTryAgain);
+  const kit::Notice online = notice(root, "connectionSuccess", "online/connected", texts::kGoOn);
+  const kit::Notice refused = notice(root, "nameError", "online/name_refused", texts::kClose);
+  const kit::Notice registered = registeredNotice(root);
+  kit::localize(registered.close.label, texts::kGoOn);
+
+  auto& animator = root.add<Animator>();
+  auto& login = root.add<logInScript>({.titleRoot = stage.title,
+                                       .sysObj = stage.system,
+                                       .rankingRoot = stage.rankingData,
+                                       .infoText = offline.message,
+                                       .enableInfoText = online.message,
+                                       .errorInfoText = refused.message,
+                                       .registInfoText = registered.message,
+                                       .nameInput = name.field.input,
+                                       .nameInputPlaceholder = name.field.placeholder,
+                                       .selectIconText = name.iconLabel,
+                                       .languageButtons = language.languages.animators,
+                                       .iconButtons = name.icons.animators,
+                                       .particle = dust(),
+                                       .clickSE = kit::sound("clickSE"),
+                                       .startSE = kit::sound("startSE")});
+  kit::music(root, "kankyo");
+  root.add<LoginStatus>(login, name.registerButton, kit::loadingMark(root, "connecting"));
+
+  constexpr float kFarewellTime = 0.6f;
+  animator.state("arrive", kit::arrive(page).hide(prompt.object, 0).hide(farewell, 0));
+  animator
+      .state("start", Clip()
+                          .show(farewell, 0)
+                          .fade(page, 1, 0, {kFarewellTime - kit::kLeaveTime, kFarewellTime, Ease::kInOut})
+                          .scale(page, 1, 1.06f, {0, kFarewellTime, Ease::kIn})
+                          .call(kFarewellTime, login, &logInScript::titaleStartCalc)
+                          .blockingTaps())
+      .on("start", {"arrive"});
+  addLogoLayer(animator, logo.object);
+  animator.layer("Prompt").state("prompt", prompt.entrance).on("titleDraw").on("registEnd");
+
+  Clip languageExit = stepExit(language.object, 0.25f);
+  languageExit.call(languageExit.length(), login, &logInScript::enterNameCalc);
+  addLayer(animator, "languageSet", language.entrance, {"languageSetEnd"}, languageExit);
+  addLayer(animator, "entryName", Clip(name.entrance).call(0.1f, name.field.input, &TextInput::focus),
+           {"regist", "ConnectError"}, stepExit(name.object, 0));
+  addNoticeLayer(animator, offline, "ConnectError", "ConnectErrorEnd", "refuse");
+  addNoticeLayer(animator, online, "connectEnableStart", "connectEnableEnd", "select");
+  addNoticeLayer(animator, refused, "nameError", "nameErrorEnd", "refuse");
+  addNoticeLayer(animator, registered, "regist", "registEnd", "rankUpSE");
+
+  for (int index = 0; index < kLanguageCount; ++index) {
+    language.languages.buttons.at(index)->onTap(login, &logInScript::buttonCalc, index);
+  }
+  name.icons.buttons.at(0)->onTap(login, &logInScript::menButtonCalc);
+  name.icons.buttons.at(1)->onTap(login, &logInScript::womenButtonCalc);
+  name.icons.buttons.at(2)->onTap(login, &logInScript::noButtonCalc);
+  name.registerButton.onTap(login, &logInScript::getInputField);
+  name.field.input.onSubmit = [script = Handle(login)] { script->getInputField(); };
+  offline.close.button.onTap(login, &logInScript::ConnectErrorInfoTapCalc)
+      .onTap(login, &logInScript::ReConnectCalc);
+  online.close.button.onTap(animator, &Animator::setTrigger, "connectEnableEnd")
+      .onTap(login, &logInScript::ConnectEnableTapCalc);
+  refused.close.button.onTap(login, &logInScript::nameErrorEndCalc)
+      .onTap(name.field.input, &TextInput::focus);
+  registered.close.button.onTap(login, &logInScript::RegistEndCalc);
+  prompt.button.onTap(login, &logInScript::startChangeAnimCalc);
+}
+
+}  // namespace quill

@@ -1,0 +1,108 @@
+#include "scenes/video/video_scene.h"
+
+#include <cmath>
+
+#include "platform/ads_client.h"
+#include "platform/ui/canvas.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/video/trailer.h"
+
+namespace quill {
+namespace {
+
+// clang-format off
+constexpr Localized kWatchToTheEnd{
+    "Watch to the end for your reward", "最後まで見ると報酬がもらえます", "看完即可获得奖励",
+    "끝까지 보면 보상을 받습니다", "Guarda fino alla fine per il premio", "Sieh bis zum Ende zu für deine Belohnung",
+    "Regardez jusqu'au bout pour la récompense", "Досмотрите до конца, чтобы получить награду",
+    "Mira hasta el final para tu recompensa", "Kijk tot het einde voor je beloning",
+    "इनाम पाने के लिए अंत तक देखें", "شاهد حتى النهاية لتحصل على مكافأتك"};
+constexpr Localized kRewardEarned{
+    "Reward earned!", "報酬を獲得しました！", "已获得奖励！", "보상을 받았습니다!", "Premio ottenuto!",
+    "Belohnung verdient!", "Récompense obtenue !", "Награда получена!", "¡Recompensa conseguida!",
+    "Beloning verdiend!", "इनाम मिल गया!", "حصلت على المكافأة!"};
+// clang-format on
+
+/// How long the finished video stays before it closes itself.
+constexpr float kLinger = 0.7f;
+
+/// Switches the video's screen on when the ads client shows a video, and tells the client how it ended.
+class VideoPlayer : public Component {
+ public:
+  VideoPlayer(GameObject& screen, Animator& film) : screen_(screen), film_(film) {}
+
+  void reachEnd() { watched_ = true; }
+
+  void close() {
+    VideoPlayback& playback = platform().ads.playback();
+    if (!playback.showing()) return;
+    playback.close(watched_);
+    // The picture freezes, so that a video given up at the last moment never claims a reward as it fades.
+    film_->setEnabled(false);
+    screen_->get<Animator>().setTrigger("close");
+  }
+
+ private:
+  void onUpdate() override {
+    if (screen_->activeSelf() || !platform().ads.playback().showing()) return;
+    watched_ = false;
+    film_->setEnabled(true);
+    screen_->setActive(true);
+  }
+
+  Ref<GameObject> screen_;
+  Ref<Animator> film_;
+  bool watched_ = false;
+};
+
+/// The seconds that are left, a bar, and what watching earns.
+void addCountdown(Clip& clip, GameObject& screen) {
+  GameObject& disc = kit::picture(screen, "ui/disc", {-440, 860}, Vec2(130)).object();
+  Text& seconds = kit::label(disc, "seconds", {0, 2}, kit::heading({100, 100}, 70));
+  GameObject& tick = kit::picture(disc, "online/tick", {0, 0}, Vec2(136)).object();
+  Image& bar = kit::gauge(screen, "progress", {0, -830}, {820, 28}, kit::kGold);
+  GameObject& hint =
+      kit::label(screen, "hint", {0, -745}, kit::caption({920, 100}, 42), kWatchToTheEnd).object();
+  GameObject& earned =
+      kit::label(screen, "earned", {0, -735}, kit::heading({920, 110}), kRewardEarned).object();
+
+  clip.tween(0, 1, {0, kTrailerTime, Ease::kLinear}, [&seconds, &bar](float share) {
+    bar.fillAmount = share;
+    seconds.text = std::to_string(std::max(1, int(std::ceil((1 - share) * kTrailerTime))));
+  });
+  clip.fade(hint, 1, 0, {kTrailerTime - 0.15f, kTrailerTime});
+  kit::popIn(clip, tick, kTrailerTime);
+  kit::popIn(clip, earned, kTrailerTime);
+}
+
+}  // namespace
+
+void buildVideo(const Stage& stage) {
+  GameObject& canvas = stage.scene.root().addChild("video");
+  canvas.order = kit::kVideoOrder;
+  canvas.add<Canvas>();
+
+  GameObject& screen = canvas.addChild("screen");
+  screen.setActive(false);
+  screen.add<Image>({.size = Canvas::kCover, .colour = kit::kNight});
+  screen.add<TouchArea>(Canvas::kCover);
+  screen.add<AudioSource>({.sound = "videoJingle", .bus = Bus::kMusic, .playOnEnable = true});
+  auto& fader = screen.add<Animator>();
+  fader.state("open", Clip().fade(screen, 0, 1, {0, 0.25f}));
+  fader.state("close", Clip().fade(screen, 1, 0, {0, 0.25f}).hide(screen, 0.25f)).on("close", {"open"});
+
+  GameObject& page = screen.addChild("page");
+  Clip clip = buildTrailer(page);
+  addCountdown(clip, screen);
+  auto& film = page.add<Animator>();
+  auto& player = canvas.add<VideoPlayer>(screen, film);
+  film.state("play", clip.call(kTrailerTime, player, &VideoPlayer::reachEnd)
+                         .call(kTrailerTime + kLinger, player, &VideoPlayer::close));
+
+  kit::roundButton(screen, "close", {440, 860}, "icons/close").button.onTap(player, &VideoPlayer::close);
+}
+
+}  // namespace quill
