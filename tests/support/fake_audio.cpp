@@ -30,8 +30,7 @@ void FakeAudio::advanceFrame() {
 
 SoundId FakeAudio::load(std::string_view name) {
   if (find(name) != SoundId::kNone) return find(name);
-  const std::string stem = assetFolder() / "sounds" / name;
-  if (!std::filesystem::exists(stem + ".wav") && !std::filesystem::exists(stem + ".ogg")) {
+  if (!std::filesystem::exists(assetFolder() / "sounds" / (std::string(name) + ".wav"))) {
     throw FatalError("There is no sound " + std::string(name));
   }
   plays_.push_back(0);
