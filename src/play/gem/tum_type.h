@@ -169,7 +169,7 @@ class tumType final : public Component, public IRecieveMessage {
   void growTo(float area);
   void showGrowth();
   void becomeSingle();
-  void changeCalc();
+  void changeCalc(int kind);
 
   void basicDath();
   void burstAsZoneGem();

@@ -1,0 +1,205 @@
+#include <algorithm>
+#include <string>
+
+#include "data/system_script.h"
+#include "messages/coin_gene_recieve_message.h"
+#include "messages/coin_pool_recieve_message.h"
+#include "platform/animation/animator.h"
+#include "platform/engine/scene.h"
+#include "platform/graphics/camera.h"
+#include "play/field/tum_script.h"
+#include "play/gem/tum_type.h"
+#include "play/numbers/digit_script.h"
+#include "play/numbers/get_time_script.h"
+
+namespace quill {
+namespace {
+
+/// How long a gem is left alone before it bursts.
+constexpr float kBurstDelay = 3;
+constexpr float kZoneGemBurstDelay = 0.2f;
+
+constexpr int kMediumZoneBurstCount = 6;
+constexpr int kJackpotCount = 20;
+
+/// Popups stand a little towards the middle, so that a long number stays on the screen.
+constexpr float kPopupInset = 0.7f;
+constexpr float kPopupDepth = -0.8f;
+constexpr float kPopupLift = 0.5f;
+/// A reborn gem stays in sight: its popup stands below it, and larger.
+constexpr float kRebirthPopupLift = -0.6f;
+constexpr float kRebirthPopupBoost = 0.2f;
+
+}  // namespace
+
+float tumType::burstProgress() const {
+  if (mNum < kPlainBurstCount) return 0;
+  return std::min(timer / (zoneFlag ? kZoneGemBurstDelay : kBurstDelay), 1.f);
+}
+
+void tumType::basicDath() {
+  if (mNum < kPlainBurstCount) return;
+  if (zoneFlag) {
+    if (mergeFlag) return;
+    parts_.expCircle->setActive(true);
+    timer += kFrameTime;
+    if (timer >= kZoneGemBurstDelay) burstAsZoneGem();
+  } else if (isDiamond()) {
+    if (pauseFlag) return;
+    timer += kFrameTime;
+    if (timer >= kBurstDelay) burstAsDiamond();
+  } else {
+    if (mergeFlag || pauseFlag) return;
+    if (mNum >= kSkillBurstCount) parts_.expCircle->setActive(true);
+    timer += kFrameTime;
+    if (timer >= kBurstDelay) burstAsColour();
+  }
+}
+
+void tumType::burstAsZoneGem() {
+  if (mNum >= kZoneBurstCount) {
+    createCoin(kHeapOfCoins);
+    playSound(effects_.zoneFire_lSE);
+    fireZoneSkill();
+    return;
+  }
+  const bool medium = mNum >= kMediumZoneBurstCount;
+  createCoin(medium ? kManyCoins : kFewCoins);
+  playSound(medium ? effects_.zoneFire_mSE : effects_.zoneFire_sSE);
+  DeathCalc();
+  zoneEffCalc(medium ? ZoneEffect::kMediumBurst : ZoneEffect::kSmallBurst);
+}
+
+void tumType::burstAsDiamond() {
+  const bool inZone = MainCash->feeverFlag;
+  createCoin(kManyCoins);
+  startOrExtendZone(diamondZoneGrant(mNum));
+  if (inZone) MainCash->startFever();
+}
+
+void tumType::burstAsColour() {
+  if (burstTier(mNum) == BurstTier::kZone) {
+    createCoin(mNum >= kJackpotCount ? kJackpot : kManyCoins);
+    if (!MainCash->feeverFlag) MainCash->mission.countBurst(mNum);
+    startOrExtendZone(colourZoneGrant(mNum));
+    return;
+  }
+  if (burstTier(mNum) == BurstTier::kPlain) playSound(effects_.deathSE);
+  DeathCalc();
+}
+
+void tumType::DeathCalc() {
+  if (zoneFlag) {
+    createCoin(kOneCoin);
+    payBurst();
+    leaveField();
+    return;
+  }
+  if (isRawStone()) {
+    MainCash->getStoneCalc(Vec2(object().position));
+    leaveField();
+    return;
+  }
+  switch (burstTier(mNum)) {
+    case BurstTier::kPlain: burstPlainly(); break;
+    case BurstTier::kSkill:
+      createCoin(kFewCoins);
+      skillCalc();
+      break;
+    case BurstTier::kRebirth:
+      createCoin(kSomeCoins);
+      burstIntoDiamond();
+      break;
+    case BurstTier::kZone:
+      createCoin(kJackpot);
+      startOrExtendZone(colourZoneGrant(mNum));
+      break;
+  }
+}
+
+void tumType::burstPlainly() {
+  payBurst();
+  createCoin(kOneCoin);
+  leaveField();
+  ringEffCalc();
+}
+
+void tumType::startOrExtendZone(ZoneGrant grant) {
+  tumScript& field = *MainCash;
+  payBurst();
+  leaveField();
+  if (field.feeverFlag) {
+    field.zone.feeverTimer = 0;
+  } else {
+    field.zone.zoneTime = grant.zoneTime;
+    field.zoneTimeUpdateCalc(grant.zoneTime);
+    grantTime(grant.clockBonus, {object().position.x, object().position.y + kPopupLift, kPopupDepth});
+    playSound(effects_.inTheZoneSE);
+    field.feeverFlag = true;
+    field.startFever();
+  }
+  zoneEffCalc(ZoneEffect::kZoneStart);
+  jitterCamera("jitter_L");
+}
+
+void tumType::zoneTimePlusCalc() {
+  constexpr float kSecondsPerRank = 0.8f;
+  const Vec3 at = object().position;
+  payBurst();
+  grantTime(mag * kSecondsPerRank, {kPopupInset * at.x, at.y + kPopupLift, at.z});
+  leaveField();
+  createCoin(kOneCoin);
+}
+
+void tumType::leaveField() { MainCash->retire(*this); }
+
+void tumType::payBurst() {
+  expCalc(mNum);
+  payScore(burstScore(pointBase * mag, mNum), kPopupLift, 0);
+}
+
+void tumType::payRebirth() {
+  expCalc(mNum);
+  payScore(rebirthScore(pointBase * mag, mNum), kRebirthPopupLift, kRebirthPopupBoost);
+}
+
+void tumType::payScore(float score, float popupLift, float popupBoost) {
+  const Vec3 at = object().position;
+  GameObject& popup = MainCash->spawn(effects_.PointObj, {kPopupInset * at.x, at.y + popupLift, kPopupDepth});
+  if (const auto scale = popupScale(score)) popup.scale = Vec3(*scale + popupBoost);
+  popup.get<digitScript>().num = int(score);
+  MainCash->MainScoreCalc(score);
+}
+
+void tumType::expCalc(int exp) {
+  MainCash->expCalcSend(exp);
+  if (isRawStone()) return;
+  Gems_s& record = SysObjCash->gemData[GemNum];
+  if (!record.capFlag) record.getExp += exp;
+}
+
+void tumType::createCoin(CoinClass coins) {
+  const Vec3 at = object().worldPosition();
+  if (coins.most == 1) {
+    send(coinObjPool, &CoinPoolRecieveMessage::OnCoin, at);
+    return;
+  }
+  const int count = random().between(coins.least, coins.most);
+  send(object().instantiate(effects_.coinGene), &CoinGeneRecieveMessage::getCoinsCalc, count, at);
+}
+
+void tumType::grantTime(float seconds, Vec3 popupAt) {
+  MainCash->spawn(effects_.GetTimeObj, popupAt).get<GetTimeScript>().num = seconds;
+  MainCash->TimePlusCalc(seconds);
+}
+
+void tumType::zoneEffCalc(ZoneEffect effect) {
+  const float scale = effect == ZoneEffect::kSupernova ? 1 + 0.5f * mag : 1;
+  spawn(effects_.zoneEff, scale).get<Animator>().setTrigger(std::to_string(int(effect)));
+}
+
+void tumType::jitterCamera(std::string_view trigger) const {
+  scene().camera().object().get<Animator>().setTrigger(trigger);
+}
+
+}  // namespace quill

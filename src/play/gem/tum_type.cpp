@@ -1,0 +1,154 @@
+#include "play/gem/tum_type.h"
+
+#include "data/system_script.h"
+#include "platform/animation/animator.h"
+#include "platform/engine/scene.h"
+#include "platform/graphics/gem_view.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "play/field/tum_script.h"
+
+namespace quill {
+namespace {
+
+/// A gem that can join the chain is easier to hit.
+constexpr float kTouchRadius = 0.4f;
+constexpr float kLitTouchRadius = 0.48f;
+
+constexpr int kRaisedOrder = 4;
+constexpr float kBirthSeconds = 0.4f;
+constexpr float kAngelGuardSeconds = 1;
+
+/// One draw in 128 makes a diamond and one a raw stone; their boosts make it nine.
+constexpr int kLastSpecialDraw = 127;
+constexpr bool drawsDiamond(int isSP, bool boosted) { return isSP >= (boosted ? 2 : 10) && isSP <= 10; }
+constexpr bool drawsRawStone(int isSP, bool boosted) { return isSP >= 20 && isSP <= (boosted ? 28 : 20); }
+
+}  // namespace
+
+tumType::tumType(Setup setup) : parts_(std::move(setup.parts)), effects_(std::move(setup.effects)) {}
+
+void tumType::onCreate() {
+  MainCash = scene().findWithTag(kFieldTag)->get<tumScript>();
+  SysObjCash = findStore(scene());
+  coinObjPool = scene().findWithTag("coinPool");
+  effPool = scene().findWithTag("effPool");
+  AnmCash = object().get<Animator>();
+  MyRigidBody2D = object().get<RigidBody>();
+}
+
+void tumType::initCalc() {
+  ++life;
+  AnmCash->setEnabled(false);
+  const int gemsKind = SysObjCash->item2Flag ? kNormalSlotCount - 1 : kNormalSlotCount;
+  kindNum = random().between(0, gemsKind - 1);
+  FeverKind = random().between(kFirstZoneKind, kLastZoneKind);
+  gensekiTapNum = 1;
+  isAngel = false;
+  becomeSingle();
+  setGemsKindCalc();
+  sotiongOff();
+}
+
+void tumType::setGemsKindCalc() {
+  const int isSP = random().between(0, kLastSpecialDraw);
+  if (MainCash->feeverFlag) {
+    lastKind = FeverKind;
+  } else if (drawsDiamond(isSP, MainCash->diaUpFlag)) {
+    lastKind = kDiamondKind;
+  } else if (drawsRawStone(isSP, MainCash->gemStoneUpFlag)) {
+    lastKind = kRawStoneKind;
+  } else {
+    lastKind = kindNum;
+  }
+  collorCalc();
+}
+
+void tumType::collorCalc() {
+  layerNum = slotOfKind(lastKind);
+  object().layer = layerOfSlot(layerNum);
+  if (isRawStone()) {
+    GemNum = kRawStoneId;
+  } else {
+    GemNum = SysObjCash->set[layerNum];
+    const Gems_s& record = SysObjCash->gemData[GemNum];
+    pointBase = record.baseScore;
+    skill = record.skill;
+    mag = record.magnification;
+  }
+
+  parts_.mesh->show(isRawStone() ? GemView::kNothing : GemNum);
+  parts_.GemStone->setActive(isRawStone());
+  if (isDiamond()) {
+    animate("sp");
+  } else {
+    parts_.Ray->setActive(false);
+  }
+  nearFlag = false;
+  parts_.CircleRange->setEnabled(false);
+  showChainState();
+}
+
+void tumType::onUpdate() {
+  if (pointer().released) unlight();
+  showChainState();
+  parts_.upright->rotation.z = -object().rotation.z;
+  runTimers();
+  basicDath();
+  parts_.CircleTuch->setEnabled(!mergeFlag);
+}
+
+void tumType::showChainState() {
+  parts_.SpriteMul->setActive(nearFlag && !flashingFlag);
+  parts_.BaseBall->setActive(flashingFlag);
+  parts_.CircleTuch->radius = nearFlag ? kLitTouchRadius : kTouchRadius;
+}
+
+void tumType::runTimers() {
+  if (birthDiamond) {
+    birthTimer += kFrameTime;
+    birthDiamond = birthTimer <= kBirthSeconds;
+    if (!birthDiamond) MyRigidBody2D->setSimulated(true);
+  }
+  if (isAngel) {
+    angelTimer += kFrameTime;
+    isAngel = angelTimer <= kAngelGuardSeconds;
+  }
+}
+
+void tumType::joinChain() {
+  flashingFlag = true;
+  animate("touch");
+}
+
+void tumType::searchNeighbours() { parts_.CircleRange->setEnabled(true); }
+
+void tumType::rangeCalcGems() {
+  nearFlag = true;
+  searchNeighbours();
+}
+
+void tumType::unlight() {
+  nearFlag = false;
+  flashingFlag = false;
+  parts_.CircleRange->setEnabled(false);
+}
+
+void tumType::animate(std::string_view trigger) {
+  AnmCash->setEnabled(true);
+  AnmCash->setTrigger(trigger);
+}
+
+void tumType::sotingOn() { parts_.raised->order = kRaisedOrder; }
+
+void tumType::sotiongOff() { parts_.raised->order = 0; }
+
+GameObject& tumType::spawn(const Template& recipe, float scale) const {
+  GameObject& instance = MainCash->spawn(recipe, object().worldPosition());
+  instance.scale = Vec3(scale);
+  return instance;
+}
+
+void tumType::playSound(const Template& sound) const { MainCash->spawn(sound); }
+
+}  // namespace quill
