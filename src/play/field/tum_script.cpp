@@ -240,9 +240,13 @@ void tumScript::TimePlusCalc(float seconds) {
 
 void tumScript::redrawClock() const { send(setup_.MainTime, &TimeRecieveMessage::resetTimerCalc); }
 
-void tumScript::zoneTimeUpdateCalc(float seconds) { setup_.ZoneTime->get<zoneTimerScript>().nowTime = seconds; }
+void tumScript::zoneTimeUpdateCalc(float seconds) {
+  setup_.ZoneTime->get<zoneTimerScript>().nowTime = seconds;
+}
 
-void tumScript::diamondUpCalc(float seconds) { send(setup_.canvas, &UIRecieveMessage::diamondUpCalc, seconds); }
+void tumScript::diamondUpCalc(float seconds) {
+  send(setup_.canvas, &UIRecieveMessage::diamondUpCalc, seconds);
+}
 
 void tumScript::gemStoneUpCalc(float seconds) {
   send(setup_.canvas, &UIRecieveMessage::gemStoneUpCalc, seconds);

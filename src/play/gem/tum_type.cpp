@@ -1,6 +1,7 @@
 #include "play/gem/tum_type.h"
 
 #include "data/system_script.h"
+#include "messages/gem_effect_recieve_message.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/scene.h"
 #include "platform/graphics/gem_view.h"
@@ -146,6 +147,7 @@ void tumType::sotiongOff() { parts_.raised->order = 0; }
 GameObject& tumType::spawn(const Template& recipe, float scale) const {
   GameObject& instance = MainCash->spawn(recipe, object().worldPosition());
   instance.scale = Vec3(scale);
+  send(instance, &GemEffectRecieveMessage::takeAfter, GemNum);
   return instance;
 }
 

@@ -69,7 +69,8 @@ struct GemEffects {
 /// with a freshly drawn kind. It grows as gems are merged into it, and bursts by its merge count once it has
 /// been left alone for a while.
 ///
-/// Its life and look are in tum_type.cpp, the rest in growth.cpp, burst.cpp, skills.cpp and special_kinds.cpp.
+/// Its life and look are in tum_type.cpp, the rest in growth.cpp, burst.cpp, skills.cpp and
+/// special_kinds.cpp.
 class tumType final : public Component, public IRecieveMessage {
  public:
   struct Setup {

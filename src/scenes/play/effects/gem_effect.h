@@ -1,0 +1,50 @@
+#pragma once
+
+// What the effects of gems are made from.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/particle_system.h"
+#include "scenes/play/effects/flares.h"
+
+namespace quill {
+
+inline const std::vector<Colour> kRainbow{rgb(0xff4d5e), rgb(0xff9d3c), rgb(0xffe74a), rgb(0x4dff8a),
+                                          rgb(0x45dcff), rgb(0x5d7bff), rgb(0xcf62ff)};
+
+/// The light that a gem gives: its own colour at full brightness.
+Colour lightOfGem(int gemId);
+
+/// Builds an effect under its object, for the gem of that id.
+using Painter = std::function<void(GameObject& effect, int gemId)>;
+
+/// An effect that is painted when it hears which gem has made it, and is gone after `seconds`.
+Template gemEffect(std::string name, float seconds, Painter paint);
+
+struct EffectVariant {
+  std::string trigger;
+  Painter paint;
+};
+/// Gives `effect` an animator whose triggers each paint one variant under `stage`.
+void addVariants(GameObject& effect, GameObject& stage, const std::vector<EffectVariant>& variants);
+
+/// One of the world's units in those of `effect`. Sparks keep their size however far they fly.
+float worldUnit(const GameObject& effect);
+
+void addParticles(GameObject& effect, ParticleLook look);
+/// Sparks, streaks and splinters that fly about as far as `reach`.
+void addSparks(GameObject& effect, float reach, int count, std::vector<Colour> colours);
+void addStreaks(GameObject& effect, float reach, int count, std::vector<Colour> colours);
+void addSplinters(GameObject& effect, float reach, int count, Colour colour);
+
+/// A white core in a glow, and a wave that runs out to `reach`.
+void addBlast(GameObject& effect, float reach, Colour colour);
+
+/// A circle that is open for a moment, for a script that acts on the gems in it.
+GameObject& addArea(GameObject& effect, float radius);
+
+void playSound(const GameObject& effect, const std::string& name);
+
+}  // namespace quill

@@ -1,0 +1,59 @@
+#include "scenes/play/effects/popups.h"
+
+#include "platform/animation/animator.h"
+#include "play/numbers/digit_script.h"
+#include "play/numbers/get_time_script.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/numbers.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/play/field_orders.h"
+
+namespace quill {
+namespace {
+
+constexpr float kScoreSeconds = 1.1f;
+constexpr float kTimeSeconds = 1.7f;
+
+/// A child that springs up, drifts `rise` upwards and fades. Its shadow keeps it legible on any light.
+GameObject& floater(GameObject& popup, float seconds, Vec2 from, float rise, float scale) {
+  popup.order = kScorePopupOrder;
+  GameObject& floating = popup.addChild("floating");
+  kit::picture(floating, "fx/glow", {0, 0}, {1.7f, 0.85f}, withAlpha(kit::kNight, 0.75f));
+  playOnEnable(floating, Clip()
+                             .scale(floating, 0, scale, {0, 0.25f, Ease::kOutBack})
+                             .move(floating, from, from + Vec2(0, rise), {0, seconds})
+                             .fade(floating, 1, 0, {seconds - 0.3f, seconds, Ease::kIn}));
+  return floating;
+}
+
+}  // namespace
+
+Template scorePopupTemplate() {
+  return kit::effect("PointObj", kScoreSeconds, [](GameObject& popup) {
+    constexpr int kPlaces = 6;
+    GameObject& digitRoot = floater(popup, kScoreSeconds, {0, -0.3f}, 0.55f, 1).addChild("digitRoot");
+    popup.add<digitScript>(
+        {.digitRoot = digitRoot,
+         .digits = kit::digitRow(digitRoot, {0, 0}, kPlaces, digitScript::kPitch, kit::kPaleGold)});
+    popup.scale = Vec3(0.85f);
+  });
+}
+
+Template timePopupTemplate() {
+  return kit::effect("GetTimeObj", kTimeSeconds, [](GameObject& popup) {
+    // Above the score that the same burst shows. The row is laid out around the places that the plus sign
+    // takes.
+    GameObject& floating = floater(popup, kTimeSeconds, {0, 0.35f}, 0.7f, 2);
+    GameObject& row = floating.addChild("row", {0.47f, -0.114f});
+    const auto glyph = [&row](const Sprite& sprite, float x) -> Image& {
+      return kit::picture(row, sprite, {x, 0.114f}, kit::digitSize(0.145f), kit::kIce);
+    };
+    glyph("digits/point", -0.405f);
+    popup.add<GetTimeScript>(
+        {.plusPlace = glyph("digits/plus", -0.671f).object(),
+         .digits = {{glyph("digits/0", -0.3f), glyph("digits/0", -0.51f), glyph("digits/0", -0.65f)},
+                    kit::digitSprites()}});
+  });
+}
+
+}  // namespace quill

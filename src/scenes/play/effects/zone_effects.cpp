@@ -1,0 +1,191 @@
+#include "data/gem_ids.h"
+#include "play/gem/contacts.h"
+#include "scenes/kit/effects.h"
+#include "scenes/play/effects/effects.h"
+#include "scenes/play/effects/gem_effect.h"
+#include "scenes/play/field_orders.h"
+
+namespace quill {
+namespace {
+
+using kit::kGold;
+using kit::kIce;
+using kit::kIvory;
+using kit::kPaleGold;
+using kit::kViolet;
+
+void smallBurst(GameObject& effect, int gemId) {
+  const Colour light = lightOfGem(gemId);
+  addBlast(effect, 0.9f, light);
+  addSplinters(effect, 1.1f, 10, light);
+  addStreaks(effect, 1.3f, 16, kRainbow);
+  addSparks(effect, 1.2f, 12, {light, kIvory});
+}
+
+void mediumBurst(GameObject& effect, int gemId) {
+  const Colour light = lightOfGem(gemId);
+  addBlast(effect, 1.3f, light);
+  addFlares(
+      effect,
+      {{.sprite = "fx/starburst", .colour = kPaleGold, .from = 1.6f, .to = 3.6f, .life = 0.45f, .turn = 25}});
+  addSplinters(effect, 1.6f, 16, light);
+  addStreaks(effect, 2, 28, kRainbow);
+  addSparks(effect, 1.9f, 28, kRainbow);
+}
+
+/// Rubble is drawn together in a closing seal, and a raw stone is born of it.
+void reincarnation(GameObject& effect) {
+  addFlares(effect, {{.sprite = "fx/sigil",
+                      .colour = kGold,
+                      .from = 4.2f,
+                      .to = 1.3f,
+                      .life = 0.8f,
+                      .turn = 140,
+                      .fadeOut = 0.4f}});
+  addParticles(effect, {.sprite = "fx/rubble",
+                        .blend = Blend::kNormal,
+                        .burst = 20,
+                        .radius = {1.5f, 1.8f},
+                        .speed = {-3.9f, -3.3f},
+                        .life = 0.42f,
+                        .size = {0.14f, 0.28f},
+                        .fadeIn = 0.3f,
+                        .fadeOut = 0.1f,
+                        .angle = {0, 360},
+                        .spin = {-300, 300}});
+  addSparks(effect, 2.2f, 36, {kGold, kIvory});
+  playSound(effect, "skillStone");
+}
+
+/// White light fans out into its colours.
+void deviousChange(GameObject& effect) {
+  std::vector<Flare> fan;
+  fan.reserve(kRainbow.size());
+  for (const Colour& colour : kRainbow) {
+    fan.push_back({.sprite = "fx/pillar",
+                   .colour = colour,
+                   .from = 3,
+                   .to = 6.5f,
+                   .life = 1,
+                   .aspect = 0.11f,
+                   .turn = 180.f * float(fan.size() + 1) / float(kRainbow.size()),
+                   .fadeOut = 0.55f});
+  }
+  addFlares(effect, std::move(fan));
+  addSparks(effect, 2.2f, 36, kRainbow);
+  playSound(effect, "skillDiamond");
+}
+
+/// A clock whose hands run backwards.
+void timeDistortion(GameObject& effect) {
+  const Flare face{.sprite = "fx/clock_face",
+                   .colour = rgb(0xff9a8a),
+                   .from = 1.8f,
+                   .to = 3.6f,
+                   .life = 1.2f,
+                   .fadeOut = 0.45f};
+  Flare minutes = face;
+  minutes.sprite = "fx/clock_hand";
+  minutes.colour = kIvory;
+  minutes.aspect = 0.094f;
+  minutes.turn = 720;
+  Flare hours = minutes;
+  hours.from *= 0.62f;
+  hours.to *= 0.62f;
+  hours.aspect *= 1.6f;
+  hours.angle = -100;
+  hours.turn = 160;
+  addFlares(effect, {face, minutes, hours});
+  addSparks(effect, 2, 24, {kit::kRose, kIvory});
+  playSound(effect, "skillTime");
+}
+
+void zoneSkill(GameObject& effect, int gemId) {
+  addBlast(effect, 1.5f, lightOfGem(gemId));
+  switch (gemFacts(gemId).skill) {
+    case kSkillZoneRawStone: reincarnation(effect); break;
+    case kSkillZoneTime: timeDistortion(effect); break;
+    default: deviousChange(effect);
+  }
+}
+
+void zoneStart(GameObject& effect, int gemId) {
+  const Colour light = lightOfGem(gemId);
+  addBlast(effect, 1.8f, light);
+  addFlares(effect,
+            {{.sprite = "fx/starburst", .colour = kIvory, .from = 3, .to = 6.5f, .life = 0.6f, .turn = -25},
+             {.sprite = "fx/pillar",
+              .colour = light,
+              .from = 5,
+              .to = 10,
+              .life = 0.6f,
+              .aspect = 0.1f,
+              .angle = 90}});
+  addSplinters(effect, 2.4f, 30, light);
+  addStreaks(effect, 3.4f, 48, kRainbow);
+  addSparks(effect, 3, 50, kRainbow);
+}
+
+/// A blue sun that throws off its shell.
+void supernova(GameObject& effect, int /*gemId*/) {
+  constexpr float kReach = 1.2f;
+  constexpr Colour kBlue = rgb(0x2f62ff);
+  constexpr int kTongues = 10;
+  addArea(effect, kReach).add<colisionScript>();
+  addBlast(effect, kReach * 1.15f, kBlue);
+
+  std::vector<Flare> corona{{.sprite = "fx/ring",
+                             .colour = kIce,
+                             .from = 0.2f,
+                             .to = 1.1f,
+                             .life = 0.9f,
+                             .aspect = 4,
+                             .angle = 14,
+                             .fadeOut = 0.6f},
+                            {.sprite = "fx/spark", .from = 1.5f, .to = 3, .life = 0.5f, .angle = 14}};
+  for (int i = 0; i < kTongues; ++i) {
+    corona.push_back({.sprite = "fx/flame",
+                      .colour = rgb(0x3f8dff),
+                      .from = 0.3f,
+                      .to = 1.1f,
+                      .life = 0.8f,
+                      .aspect = 0.55f,
+                      .angle = 360.f * float(i) / kTongues,
+                      .turn = 30,
+                      .offset = {0, 0.75f},
+                      .fadeOut = 0.6f});
+  }
+  addFlares(effect, std::move(corona));
+  addStreaks(effect, 1.9f, 44, {kBlue, kIce, kWhite});
+  addSparks(effect, 1.7f, 40, {kBlue, kIce});
+  playSound(effect, "skillSupernova");
+}
+
+}  // namespace
+
+Template zoneEffect() {
+  return gemEffect("zoneEff", 1.3f, [](GameObject& effect, int /*gemId*/) {
+    addVariants(
+        effect, effect,
+        {{"0", smallBurst}, {"1", mediumBurst}, {"2", zoneSkill}, {"3", zoneStart}, {"4", supernova}});
+  });
+}
+
+Template zoneWaveEffect(float centreY) {
+  return kit::effect("returnParticle", 1.2f, [centreY](GameObject& effect) {
+    effect.order = kEffectOrder;
+    GameObject& centre = effect.addChild("centre", {0, centreY});
+    addFlares(centre, {{.sprite = "fx/ring", .colour = kViolet, .from = 1, .to = 11, .life = 0.55f}});
+    addParticles(centre, {.sprite = "fx/spark",
+                          .colours = {kIvory, kIce, kViolet},
+                          .burst = 60,
+                          .radius = {1.8f, 2.2f},
+                          .speed = {2, 7},
+                          .drag = 2,
+                          .life = {0.6f, 1.1f},
+                          .size = {0.2f, 0.45f},
+                          .endSize = 0.3f});
+  });
+}
+
+}  // namespace quill
