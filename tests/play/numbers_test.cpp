@@ -1,0 +1,118 @@
+#include "scenes/kit/numbers.h"
+
+#include <cmath>
+
+#include "platform/graphics/camera.h"
+#include "play/drivers/drivers.h"
+#include "play/numbers/digit_script.h"
+#include "play/numbers/get_time_script.h"
+#include "play/numbers/m_num_draw_script.h"
+#include "support/engine_fixture.h"
+
+namespace quill::test {
+namespace {
+
+using NumbersTest = EngineFixture;
+using DriversTest = EngineFixture;
+
+TEST_F(NumbersTest, TheDisplayShowsTheWholePartCentredOrKeepsWhatItHas) {
+  struct Case {
+    float value;
+    long shown;
+    int separators;
+    float holderX;
+  };
+  const Case cases[] = {{999'999'936.f, 999'999'936, 2, 0},
+                        {89'999'992.f, 89'999'992, 2, -24.4f},
+                        {0.4f, 0, 0, -166.9f},
+                        {999.5f, 999, 0, -128.4f},
+                        {1000, 1000, 1, -106.5f},
+                        {1e9f, 1000, 1, -106.5f},
+                        {-1, 1000, 1, -106.5f},
+                        {NAN, 1000, 1, -106.5f},
+                        {1e6f, 1'000'000, 2, -41}};
+  scoreScript& display = kit::number(root(), "score", {0, 0}, 69, 400);
+  GameObject& holder = game.object("subRoot");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    display.ScoreCalc(c.value);
+    EXPECT_EQ(display.shown(), c.shown);
+    EXPECT_EQ(holder.position.x, c.holderX);
+    EXPECT_EQ(
+        std::count_if(holder.children().begin(), holder.children().end(),
+                      [](const auto& glyph) { return glyph->name == "digits/comma" && glyph->active(); }),
+        c.separators);
+  }
+  display.object().setActive(false);
+  display.object().setActive(true);
+  EXPECT_EQ(display.shown(), 0);
+}
+
+TEST_F(NumbersTest, ACountTakesSeventyStepsAndEndsExactly) {
+  scoreScript& display = kit::number(root(), "coins", {0, 0}, 69, 400);
+  for (const auto& [change, first] : {std::pair{-1500.f, 4978}, {1500.f, 5021}}) {
+    display.minusNumCalc(5000, change);
+    game.step();
+    EXPECT_EQ(display.shown(), first);
+    game.step(69);
+    EXPECT_TRUE(display.keisanFlag);
+    game.step(2);
+    EXPECT_FALSE(display.keisanFlag);
+    EXPECT_EQ(display.shown(), 5000 + long(change));
+  }
+}
+
+TEST_F(NumbersTest, PopupsAndTheMergeCountShowOnlyThePlacesTheyNeed) {
+  auto& count = root().add<mNumDrawScript>({kit::digitRow(root(), {0, 0}, 3, 1)});
+  for (const int value : {25, 7, 1000}) count.drawMnumCalc(value);
+  EXPECT_EQ(count.shown(), 7);
+
+  GameObject& holder = root().addChild("holder");
+  auto& points = root().add<digitScript>({holder, kit::digitRow(holder, {0, 0}, 6, digitScript::kPitch)});
+  points.num = 1000;
+  game.step();
+  EXPECT_EQ(points.shown(), 1000);
+  EXPECT_FLOAT_EQ(holder.position.x, 0.36f);
+
+  for (const auto& [seconds, tenths, plusX] :
+       {std::tuple{9.99f, 99, -0.671f}, {10.f, 100, -0.8f}, {0.3f, 3, -0.671f}}) {
+    auto& time = root().add<GetTimeScript>({holder, kit::digitRow(root(), {0, 0}, 3, 1)});
+    time.num = seconds;
+    game.step();
+    EXPECT_EQ(time.shownTenths(), tenths);
+    EXPECT_EQ(holder.position.x, plusX);
+  }
+}
+
+TEST_F(DriversTest, MaterialsFollowTheTime) {
+  const auto material = std::make_shared<Material>();
+  root().add<Image>({.material = material});
+  root().add<uvScrollScript>(0.5f);
+  root().add<controlMandelbrot>(material);
+  root().add<RingController>(material).outerRad = 0.4f;
+  game.runFor(2.5f);
+  EXPECT_EQ(material->textureOffsets.at("_MainTex"), Vec2(0.25f, 0));
+  EXPECT_FLOAT_EQ(material->floats.at("Creal"), std::sin(2.5f));
+  EXPECT_FLOAT_EQ(material->floats.at("Cimag"), 3 * std::sin(2.5f));
+  EXPECT_EQ(material->floats.at("_OuterRadius"), 0.4f);
+}
+
+TEST_F(DriversTest, TheHandStaysUnderThePointerAndABillboardFacesTheCamera) {
+  Image& hand = root().addChild("hand").add<Image>({});
+  hand.object().add<handScript>({.handImg = hand, .hand00 = "up", .hand01 = "down"});
+  GameObject& board = root().addChild("board", {10, 3});
+  board.add<BillBoard>();
+
+  game.press({1, 2, 0});
+  EXPECT_EQ(hand.sprite.name(), "down");
+  EXPECT_LT(glm::length(hand.object().position - Vec3(0.9f, 1.8f, -1)), 1e-4);
+  game.release();
+  EXPECT_EQ(hand.sprite.name(), "up");
+  EXPECT_EQ(hand.colour.a, 0.5f);
+
+  const Vec3 front = board.worldMatrix() * glm::vec4(0, 0, -1, 0);
+  EXPECT_LT(glm::length(front - glm::normalize(Vec3(-10, 0, -10))), 1e-4);
+}
+
+}  // namespace
+}  // namespace quill::test
