@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL_video.h>
+
+#include <optional>
+
+#include "host/c_handle.h"
+#include "host/render/renderer.h"
+#include "platform/device.h"
+
+namespace quill {
+
+class Engine;
+
+/// The game's window on a desktop. The picture keeps its size in pixels and its shape however the window is
+/// resized. Without a display or without OpenGL ES 3, opening it is a `FatalError`.
+class Window final : public Device {
+ public:
+  Window();
+
+  /// Steps and shows `engine` until the window is closed or the process is asked to end.
+  void run(Engine& engine);
+
+  DateTime now() const override;
+  ScreenSize screenSize() const override { return pictureSize_; }
+  void requestResolution(ScreenSize size, bool fullScreen, int refreshRate) override;
+  /// The game always takes sixty steps a second, and each is shown if the display can keep up.
+  void setTargetFrameRate(int /*framesPerSecond*/) override {}
+  void startTextInput(float caretX, float caretY) override;
+  void stopTextInput() override;
+
+ private:
+  struct VideoSystem {
+    VideoSystem();
+    ~VideoSystem();
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+  };
+
+  Vec2 picture() const { return {pictureSize_.width, pictureSize_.height}; }
+  /// In the units of mouse events, which are larger than pixels on a dense display.
+  Vec2 size() const;
+  void show(const DrawList& list);
+
+  VideoSystem video_;
+  CHandle<SDL_Window, SDL_DestroyWindow> window_;
+  CHandle<void, SDL_GL_DeleteContext> context_;
+  Renderer renderer_;
+  /// Holds the picture while the window is larger than it.
+  std::optional<gl::Framebuffer> enlarged_;
+  ScreenSize pictureSize_;
+};
+
+}  // namespace quill
