@@ -60,7 +60,7 @@ Artwork Artwork::load(const std::string& name) {
   return art;
 }
 
-void ArtworkLoader::loadAhead() {
+std::vector<std::string> artworkNames() {
   const auto folder = assetFolder() / "art";
   std::vector<std::string> names;
   std::error_code missing;
@@ -68,7 +68,11 @@ void ArtworkLoader::loadAhead() {
     if (entry.path().extension() != ".svg") continue;
     names.push_back(entry.path().lexically_relative(folder).replace_extension());
   }
-  worker_ = std::jthread([this, names](const std::stop_token& stop) { work(stop, names); });
+  return names;
+}
+
+void ArtworkLoader::loadAhead() {
+  worker_ = std::jthread([this, names = artworkNames()](const std::stop_token& stop) { work(stop, names); });
 }
 
 void ArtworkLoader::work(const std::stop_token& stop, const std::vector<std::string>& names) {

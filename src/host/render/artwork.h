@@ -24,6 +24,9 @@ struct Artwork {
   bool opaque = false;
 };
 
+/// The sprite name of everything in assets/art/.
+std::vector<std::string> artworkNames();
+
 /// Rasterises the game's art on a thread of its own, so that a new screen does not wait for its pictures.
 class ArtworkLoader {
  public:

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "host/asset_folder.h"
+#include "host/render/offscreen.h"
+#include "platform/log.h"
+#include "support/screenshot.h"
+#include "support/sketch.h"
+
+namespace quill::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Vec2 kSize{100, 100};
+constexpr Vec2 kMiddle{50, 50};
+
+MATCHER_P(Shows, hex, "") {
+  const glm::ivec3 found(arg.r, arg.g, arg.b);
+  const glm::ivec3 off = glm::abs(found - glm::ivec3(hex >> 16, hex >> 8 & 255, hex & 255));
+  *result_listener << found.r << ", " << found.g << ", " << found.b;
+  return std::max({off.r, off.g, off.b}) <= 2;
+}
+
+/// The mean difference of the green channel between `a`, from `corner` on, and `b`.
+float difference(const Bitmap& a, const Bitmap& b, glm::ivec2 corner = {0, 0}) {
+  int sum = 0;
+  for (int y = 0; y < b.height; ++y) {
+    for (int x = 0; x < b.width; ++x) sum += std::abs(a.at(corner.x + x, corner.y + y).g - b.at(x, y).g);
+  }
+  return float(sum) / float(b.pixels.size());
+}
+
+Bitmap iconAt(Vec2 size, float border = 0, const Material* material = nullptr) {
+  Sketch sketch(size);
+  sketch.add(QuadShape{.sprite = sketch.sprite("icon"), .size = size, .border = border, .material = material},
+             size / 2.f);
+  return render(sketch.list);
+}
+
+TEST(Renderer, PaintsBackToFrontCoveringOrAddingLight) {
+  Sketch sketch(kSize);
+  sketch.add(QuadShape{sketch.sprite(), {100, 80}}, {50, 40}, rgb(0x800000));
+  sketch.add(QuadShape{sketch.sprite(), {20, 20}}, {20, 20}, rgb(0x0000ff));
+  sketch.add(QuadShape{sketch.sprite(), {20, 20}}, {50, 20}, rgb(0x00ff00, 0.5f));
+  sketch.add(QuadShape{sketch.sprite(), {20, 20}, Blend::kAdd}, {80, 20}, rgb(0x00ff00, 0.5f));
+  const Bitmap picture = render(sketch.list);
+  EXPECT_THAT(picture.at(20, 20), Shows(0x0000ff));
+  EXPECT_THAT(picture.at(50, 20), Shows(0x408000));
+  EXPECT_THAT(picture.at(80, 20), Shows(0x808000));
+  EXPECT_THAT(picture.at(0, 79), Shows(0x800000));
+  EXPECT_THAT(picture.at(0, 80), Shows(0x000000));
+}
+
+TEST(Renderer, AClipHoldsForItsOwnCommandOnly) {
+  Sketch sketch(kSize);
+  sketch.add(QuadShape{sketch.sprite(), kSize}, kMiddle, rgb(0xff0000));
+  sketch.add(QuadShape{sketch.sprite(), kSize}, kMiddle).clip = Rect{{10, 20}, {30, 40}};
+  sketch.add(QuadShape{sketch.sprite(), {10, 10}}, {80, 80}, rgb(0x00ff00));
+  sketch.add(QuadShape{sketch.sprite(), kSize}, kMiddle).clip = Rect{{60, 60}, {50, 50}};
+  const Bitmap picture = render(sketch.list);
+  EXPECT_THAT(picture.at(10, 20), Shows(0xffffff));
+  EXPECT_THAT(picture.at(29, 39), Shows(0xffffff));
+  EXPECT_THAT(picture.at(9, 20), Shows(0xff0000));
+  EXPECT_THAT(picture.at(29, 40), Shows(0xff0000));
+  EXPECT_THAT(picture.at(80, 80), Shows(0x00ff00));
+  EXPECT_THAT(render(Sketch(kSize).list).at(80, 80), Shows(0x000000));
+}
+
+TEST(Renderer, FillsKeepTheirPartWithOrWithoutABorder) {
+  struct Case {
+    Fill fill;
+    float amount;
+    glm::ivec2 kept;
+    glm::ivec2 dropped;
+  };
+  for (const float border : {0.f, 20.f}) {
+    for (const Case& c : {Case{Fill::kFromLeft, 0.3f, {29, 90}, {30, 10}},
+                          Case{Fill::kFromBottom, 0.3f, {90, 29}, {10, 30}},
+                          Case{Fill::kClockwiseFromTop, 0.125f, {70, 90}, {90, 70}},
+                          Case{Fill::kClockwiseFromTop, 0.625f, {30, 10}, {10, 30}}}) {
+      Sketch sketch(kSize);
+      sketch.add(QuadShape{sketch.sprite(), kSize, Blend::kAdd, border, c.fill, c.amount}, kMiddle, rgb(0x404040));
+      const Bitmap picture = render(sketch.list);
+      EXPECT_THAT(picture.at(c.kept.x, c.kept.y), Shows(0x404040));
+      EXPECT_THAT(picture.at(c.dropped.x, c.dropped.y), Shows(0x000000));
+      EXPECT_NEAR(difference(picture, Bitmap(100, 100)) / 0x40, c.amount, 0.005);
+    }
+  }
+}
+
+TEST(Renderer, ASpriteStandsUprightInItsOwnColours) {
+  const Bitmap picture = iconAt({128, 128});
+  EXPECT_THAT(picture.at(64, 50), Shows(0xf5243f));
+  EXPECT_THAT(picture.at(40, 98), Shows(0xffffff));
+  EXPECT_THAT(picture.at(1, 1), Shows(0x000000));
+}
+
+TEST(Renderer, ANineSliceKeepsItsCornersAndShrinksThemWhereTheyHaveNoRoom) {
+  const auto corner = [](const Bitmap& picture, int side) {
+    Bitmap part(side, side);
+    for (int y = 0; y < side; ++y) std::copy_n(&picture.at(0, y), side, &part.at(0, y));
+    return part;
+  };
+  EXPECT_LT(difference(iconAt({300, 160}, 30), corner(iconAt({80, 80}), 30)), 0.5);
+  EXPECT_LT(difference(iconAt({300, 30}, 30), corner(iconAt({40, 40}), 15)), 0.5);
+}
+
+TEST(Renderer, ASpriteShownSmallIsAveragedAndNotSampled) {
+  EXPECT_LT(difference(iconAt({20, 20}), iconAt({160, 160}).halved().halved().halved()), 7);
+}
+
+TEST(Renderer, AMaterialScrollsItsSpriteRoundAndRound) {
+  Material material{.shader = "scroll"};
+  const Bitmap still = iconAt({128, 128}, 0, &material);
+  material.textureOffsets["_MainTex"] = {0.75f, 0};
+  const Bitmap scrolled = iconAt({128, 128}, 0, &material);
+  EXPECT_THAT(still.at(40, 98), Shows(0xffffff));
+  EXPECT_THAT(scrolled.at(40 + 32, 98), Shows(0xffffff));
+  EXPECT_THAT(scrolled.at(64 + 32, 50), Shows(0xf5243f));
+}
+
+TEST(Renderer, AMissingPictureOrShaderIsFatalAndNamed) {
+  Sketch picture(kSize);
+  picture.add(QuadShape{picture.sprite("ui/lost"), kSize}, kMiddle);
+  EXPECT_THAT([&] { OffscreenRenderer().draw(picture.list); }, ThrowsMessage<FatalError>(HasSubstr("ui/lost.svg")));
+
+  const Material material{.shader = "lost"};
+  Sketch shader(kSize);
+  shader.add(QuadShape{.sprite = shader.sprite(), .size = kSize, .material = &material}, kMiddle);
+  EXPECT_THAT([&] { OffscreenRenderer().draw(shader.list); }, ThrowsMessage<FatalError>(HasSubstr("lost.frag")));
+}
+
+/// Also fills the atlas as far as the game ever can: no picture may come out as another.
+TEST(Renderer, EveryPictureOfTheGameIsDrawnAsItWasRasterised) {
+  const auto names = artworkNames();
+  ASSERT_FALSE(names.empty());
+  const auto drawn = [](const std::string& name, Vec2 size) {
+    Sketch sketch(size);
+    sketch.add(QuadShape{sketch.sprite(name.c_str()), size}, size / 2.f);
+    return render(sketch.list);
+  };
+  for (const std::string& name : names) drawn(name, kSize);
+  for (const std::string& name : names) {
+    const Bitmap wanted = Artwork::load(name).levels.front();
+    EXPECT_LT(difference(drawn(name, {wanted.width, wanted.height}), wanted), 0.1) << name;
+  }
+}
+
+TEST(Renderer, EveryShaderOfTheGameCompiles) {
+  const OffscreenRenderer context;
+  for (const auto& file : std::filesystem::directory_iterator(assetFolder() / "shaders")) {
+    const std::string name = file.path().stem();
+    if (file.path().extension() != ".frag") continue;
+    EXPECT_NO_THROW(gl::Program(name.starts_with("gem_") ? "gem" : "sprite", name));
+  }
+}
+
+}  // namespace
+}  // namespace quill::test
