@@ -35,8 +35,10 @@ void drawGems(benchmark::State& state) {
 void drawLights(benchmark::State& state) {
   Sketch sketch(kScreen);
   addSky(sketch);
-  for (int i = 0; i < 30; ++i) sketch.add(QuadShape{sketch.sprite("fx/glow"), {130, 130}, Blend::kAdd}, seed(i, 42));
-  for (int i = 0; i < 300; ++i) sketch.add(QuadShape{sketch.sprite("fx/spark"), {20, 20}, Blend::kAdd}, seed(i, 15));
+  for (int i = 0; i < 30; ++i)
+    sketch.add(QuadShape{sketch.sprite("fx/glow"), {130, 130}, Blend::kAdd}, seed(i, 42));
+  for (int i = 0; i < 300; ++i)
+    sketch.add(QuadShape{sketch.sprite("fx/spark"), {20, 20}, Blend::kAdd}, seed(i, 15));
   timeDrawing(state, sketch.list);
 }
 
@@ -52,7 +54,8 @@ void setLabel(benchmark::State& state) {
   Typesetter typesetter;
   const TextStyle style{.outline = 3};
   for ([[maybe_unused]] auto iteration : state) {
-    benchmark::DoNotOptimize(typesetter.rasterise({"next level : 1280/4500", &style, "en"}, kScreen.y / 1920));
+    benchmark::DoNotOptimize(
+        typesetter.rasterise({"next level : 1280/4500", &style, "en"}, kScreen.y / 1920));
   }
 }
 BENCHMARK(setLabel)->Name("Text/SetLabel")->Unit(benchmark::kMicrosecond);

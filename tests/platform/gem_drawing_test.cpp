@@ -59,7 +59,8 @@ TEST(GemLooks, NoTwoGemsHaveTheSameOutlineHoweverTheyLie) {
         for (std::size_t i = 0; i < turned.pixels.size(); ++i) {
           differing += std::abs(turned.pixels[i].r - upright[other].pixels[i].r);
         }
-        ASSERT_GT(4.f * float(differing) / (255 * kPi * kRadius * kRadius), 0.05) << id << " and " << ids[other];
+        ASSERT_GT(4.f * float(differing) / (255 * kPi * kRadius * kRadius), 0.05)
+            << id << " and " << ids[other];
       }
     }
     upright.push_back(outlineOf(id).halved());

@@ -75,12 +75,13 @@ TEST(Renderer, FillsKeepTheirPartWithOrWithoutABorder) {
     glm::ivec2 dropped;
   };
   for (const float border : {0.f, 20.f}) {
-    for (const Case& c : {Case{Fill::kFromLeft, 0.3f, {29, 90}, {30, 10}},
-                          Case{Fill::kFromBottom, 0.3f, {90, 29}, {10, 30}},
-                          Case{Fill::kClockwiseFromTop, 0.125f, {70, 90}, {90, 70}},
-                          Case{Fill::kClockwiseFromTop, 0.625f, {30, 10}, {10, 30}}}) {
+    for (const Case& c :
+         {Case{Fill::kFromLeft, 0.3f, {29, 90}, {30, 10}}, Case{Fill::kFromBottom, 0.3f, {90, 29}, {10, 30}},
+          Case{Fill::kClockwiseFromTop, 0.125f, {70, 90}, {90, 70}},
+          Case{Fill::kClockwiseFromTop, 0.625f, {30, 10}, {10, 30}}}) {
       Sketch sketch(kSize);
-      sketch.add(QuadShape{sketch.sprite(), kSize, Blend::kAdd, border, c.fill, c.amount}, kMiddle, rgb(0x404040));
+      sketch.add(QuadShape{sketch.sprite(), kSize, Blend::kAdd, border, c.fill, c.amount}, kMiddle,
+                 rgb(0x404040));
       const Bitmap picture = render(sketch.list);
       EXPECT_THAT(picture.at(c.kept.x, c.kept.y), Shows(0x404040));
       EXPECT_THAT(picture.at(c.dropped.x, c.dropped.y), Shows(0x000000));
@@ -123,12 +124,14 @@ TEST(Renderer, AMaterialScrollsItsSpriteRoundAndRound) {
 TEST(Renderer, AMissingPictureOrShaderIsFatalAndNamed) {
   Sketch picture(kSize);
   picture.add(QuadShape{picture.sprite("ui/lost"), kSize}, kMiddle);
-  EXPECT_THAT([&] { OffscreenRenderer().draw(picture.list); }, ThrowsMessage<FatalError>(HasSubstr("ui/lost.svg")));
+  EXPECT_THAT([&] { OffscreenRenderer().draw(picture.list); },
+              ThrowsMessage<FatalError>(HasSubstr("ui/lost.svg")));
 
   const Material material{.shader = "lost"};
   Sketch shader(kSize);
   shader.add(QuadShape{.sprite = shader.sprite(), .size = kSize, .material = &material}, kMiddle);
-  EXPECT_THAT([&] { OffscreenRenderer().draw(shader.list); }, ThrowsMessage<FatalError>(HasSubstr("lost.frag")));
+  EXPECT_THAT([&] { OffscreenRenderer().draw(shader.list); },
+              ThrowsMessage<FatalError>(HasSubstr("lost.frag")));
 }
 
 /// Also fills the atlas as far as the game ever can: no picture may come out as another.

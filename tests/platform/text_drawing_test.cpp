@@ -68,7 +68,8 @@ TEST(Typesetter, AlignsOnTheScreenAndPutsTheCaretWhereTheScriptEnds) {
   }
   EXPECT_NEAR(fit("Name", {}).caret.min.x, fit("Name", {}).ink.max.x, 6);
   EXPECT_NEAR(fit("اسمك", {}).caret.min.x, fit("اسمك", {}).ink.min.x, 6);
-  EXPECT_GT(fit("Name ", {.align = Align::kLeft}).caret.min.x, fit("Name", {.align = Align::kLeft}).caret.max.x);
+  EXPECT_GT(fit("Name ", {.align = Align::kLeft}).caret.min.x,
+            fit("Name", {.align = Align::kLeft}).caret.max.x);
 }
 
 TEST(Typesetter, HanCharactersTakeTheFormOfTheirLanguage) {
@@ -94,7 +95,8 @@ class TextCacheTest : public testing::Test {
 
   void frame(std::string_view text, float scale = 1) {
     Sketch sketch(Vec2(1080, 1920) * kCanvasScale);
-    sketch.add(TextShape{text, &style, "en"}, sketch.list.screenSize / 2.f, style.colour, scale * kCanvasScale);
+    sketch.add(TextShape{text, &style, "en"}, sketch.list.screenSize / 2.f, style.colour,
+               scale * kCanvasScale);
     screen.draw(sketch.list);
   }
   const TextCache& cache() const { return screen.renderer().texts(); }

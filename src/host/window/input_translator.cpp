@@ -8,7 +8,8 @@ namespace quill {
 void InputTranslator::translate(const SDL_Event& event, Vec2 windowSize, Vec2 pictureSize) {
   const auto inPicture = [&](Vec2 fromTopLeft) {
     const Rect area = letterbox(pictureSize, windowSize);
-    return (Vec2(fromTopLeft.x, windowSize.y - fromTopLeft.y) - area.min) / (area.max - area.min) * pictureSize;
+    return (Vec2(fromTopLeft.x, windowSize.y - fromTopLeft.y) - area.min) / (area.max - area.min) *
+           pictureSize;
   };
   const auto finger = [&] { return Holder{event.tfinger.touchId, event.tfinger.fingerId}; };
   const auto fingerAt = [&] { return inPicture(Vec2(event.tfinger.x, event.tfinger.y) * windowSize); };

@@ -8,7 +8,8 @@ namespace quill {
 class Sprite {
  public:
   Sprite() = default;
-  Sprite(std::string name) : name_(std::move(name)), hash_(std::hash<std::string>()(name_)) {}
+  Sprite(std::string name)
+      : name_(std::move(name)), hash_(name_.empty() ? 0 : std::hash<std::string>()(name_)) {}
   Sprite(const char* name) : Sprite(std::string(name)) {}
 
   const std::string& name() const { return name_; }

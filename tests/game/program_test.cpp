@@ -1,0 +1,120 @@
+// The real program, in a real window.
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "host/asset_folder.h"
+#include "host/window/letterbox.h"
+#include "support/game.h"
+#include "support/screenshot.h"
+#include "support/virtual_display.h"
+
+namespace quill::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr Vec2 kPicture{576, 1024};
+
+fs::path builtProgram() { return fs::read_symlink("/proc/self/exe").replace_filename("quillgems"); }
+
+int brightness(Pixel pixel) { return (pixel.r + pixel.g + pixel.b) / 3; }
+
+/// The logo at rest, from the game without a window.
+Bitmap logoPicture() {
+  Game game;
+  game.runFor(1.9f);
+  DrawList list;
+  game.scene().draw(list);
+  return render(list);
+}
+
+/// Whether `area` of `screen` is bright where `wanted` is bright, and dark where it is dark.
+bool shows(const Bitmap& screen, const Rect& area, const Bitmap& wanted) {
+  std::array<int, 2> pixels{};
+  std::array<int, 2> alike{};
+  for (int y = 0; y < wanted.height; y += 3) {
+    for (int x = 0; x < wanted.width; x += 3) {
+      const int level = brightness(wanted.at(x, y));
+      if (level > 60 && level < 170) continue;
+      const bool bright = level >= 170;
+      const glm::ivec2 at = glm::mix(area.min, area.max, (Vec2(x, y) + 0.5f) / kPicture);
+      ++pixels[bright];
+      alike[bright] += (brightness(screen.at(at.x, at.y)) > 115) == bright;
+    }
+  }
+  return pixels[1] > 500 && alike[0] > pixels[0] * 0.95 && alike[1] > pixels[1] * 0.8;
+}
+
+class Program : public testing::Test {
+ protected:
+  Daemon start(std::vector<std::string> environment, const fs::path& program = builtProgram()) {
+    // Nothing of the desktop that the tests run on.
+    environment.insert(environment.end(),
+                       {"XDG_DATA_HOME=" + home.path().string(), "XDG_RUNTIME_DIR=" + home.path().string(),
+                        "DISPLAY=", "WAYLAND_DISPLAY=none", "SDL_AUDIODRIVER=dummy"});
+    return Daemon({.arguments = {program}, .log = home.path() / "game.log", .environment = environment});
+  }
+
+  static void expectRefusal(Daemon& game, const char* reason) {
+    EXPECT_EQ(game.wait(), 1);
+    const std::string log = game.log();
+    EXPECT_THAT(log, HasSubstr(reason));
+    EXPECT_EQ(log.find("[error]"), log.rfind("[error]")) << log;
+  }
+
+  TempFolder home;
+};
+
+TEST_F(Program, BootsToItsLogoAndEndsCleanlyWhenTerminated) {
+  const Bitmap logo = logoPicture();
+  const VirtualDisplay display(776, 1224);
+  Daemon game = start({display.variable()});
+  game.waitUntil([&] { return shows(display.picture(), {Vec2(100), 100.f + kPicture}, logo); });
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.wait(), 0);
+  EXPECT_THAT(game.log(), Not(HasSubstr("[error]")));
+}
+
+TEST_F(Program, KeepsItsShapeInAWindowMadeSmallerOrLarger) {
+  const Bitmap logo = logoPicture();
+  for (const glm::ivec2 size : {glm::ivec2(900, 600), glm::ivec2(700, 1500)}) {
+    const VirtualDisplay display(size.x, size.y);
+    Daemon game = start({display.variable()});
+    display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quill Gems$", "windowmove", "0", "0",
+                     "windowsize", std::to_string(size.x), std::to_string(size.y)});
+    game.waitUntil([&] { return shows(display.picture(), letterbox(kPicture, size), logo); });
+    EXPECT_EQ(brightness(display.picture().at(2, 2)), 0);
+    game.signal(SIGINT);
+    EXPECT_EQ(game.wait(), 0) << game.log();
+  }
+}
+
+TEST_F(Program, SaysSoWhenThereIsNoDisplay) {
+  Daemon game = start({});
+  expectRefusal(game, "needs a display");
+}
+
+TEST_F(Program, SaysSoWhenThereIsNoOpenGlEs3) {
+  const VirtualDisplay display(640, 480);
+  Daemon game = start({display.variable(), "MESA_GLES_VERSION_OVERRIDE=2.0"});
+  expectRefusal(game, "needs OpenGL ES 3");
+}
+
+TEST_F(Program, NamesAPictureThatIsMissing) {
+  const fs::path assets = home.path() / "share/quillgems";
+  fs::create_directories(assets);
+  fs::copy(builtProgram(), home.path() / "game");
+  fs::copy(assetFolder() / "art", assets / "art", fs::copy_options::recursive);
+  for (const char* folder : {"shaders", "sounds"})
+    fs::create_symlink(assetFolder() / folder, assets / folder);
+  ASSERT_TRUE(fs::remove(assets / "art/sky/night.svg"));
+
+  const VirtualDisplay display(640, 480);
+  Daemon game = start({display.variable()}, home.path() / "game");
+  expectRefusal(game, "sky/night.svg");
+}
+
+}  // namespace
+}  // namespace quill::test
