@@ -26,7 +26,7 @@ class StoreTest : public Test {
   /// What is on the disk right now.
   SaveValues file() const { return decodeSaveValues(cipher.open(readBytes(data1())).value()).value(); }
 
-  const GameOptions options;
+  const GameOptions options{};
   const SaveCipher cipher{options.settings.savePassword};
   Game game{options};
 };
