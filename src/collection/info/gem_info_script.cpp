@@ -1,0 +1,113 @@
+#include "collection/info/gem_info_script.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "collection/texts/gem_texts.h"
+#include "data/gem_ids.h"
+#include "data/language.h"
+#include "data/system_script.h"
+#include "platform/animation/animator.h"
+#include "platform/graphics/gem_view.h"
+#include "platform/graphics/image.h"
+#include "platform/ui/text.h"
+
+namespace quill {
+namespace {
+
+struct Glow {
+  int gemId;
+  Colour colour;
+};
+
+constexpr std::array<Glow, kGemCount> kGlows{{
+    {0, {0.596f, 0.215f, 0.215f, 1}},
+    {1, {0.654f, 0.482f, 0.262f, 1}},
+    {2, {0.117f, 0.427f, 0.156f, 1}},
+    {3, {0.254f, 0.552f, 0.654f, 1}},
+    {4, {0.164f, 0.329f, 0.596f, 1}},
+    {5, {0.423f, 0.2f, 0.521f, 1}},
+    {6, {0.5f, 0.196f, 0.407f, 1}},
+    {7, {0.274f, 0.447f, 0.156f, 1}},
+    {8, {0.545f, 0.254f, 0.188f, 1}},
+    {9, {0.227f, 0.184f, 0.462f, 1}},
+    {10, {0.188f, 0.392f, 0.16f, 1}},
+    {11, {0.34f, 0.37f, 0.411f, 1}},
+    {12, {0.67f, 0.529f, 0.596f, 1}},
+    {13, {0.427f, 0.36f, 0.3f, 1}},
+    {14, {0.56f, 0.474f, 0.431f, 1}},
+    {15, {0.196f, 0.317f, 0.478f, 1}},
+    {16, {0.478f, 0.466f, 0.396f, 1}},
+    {100, {1, 1, 1, 1}},
+    {101, {1, 1, 1, 1}},
+    {200, {0.525f, 0.607f, 0.639f, 1}},
+    {201, {0.49f, 0.38f, 0.5f, 1}},
+    {202, {0.72f, 0.5f, 0.349f, 1}},
+    {203, {0.815f, 0.5f, 0.364f, 1}},
+    {204, {0.83f, 0.529f, 0.364f, 1}},
+    {205, {0.568f, 0.243f, 0.572f, 1}},
+    {206, {0.49f, 0.38f, 0.5f, 1}},
+    {207, {0.784f, 0.584f, 0.372f, 1}},
+    {208, {0.07f, 0.243f, 0.529f, 1}},
+    {209, {0.176f, 0.486f, 0.458f, 1}},
+}};
+static_assert(std::ranges::equal(kGlows, kGemIds, {}, &Glow::gemId));
+
+constexpr Localized kLevelLine{"LV : {}", "LV : {}", "等级 : {}", "레벨 : {}", "Livello : {}", "Level : {}", "Niveau : {}", "Уровень : {}", "Nivel : {}", "Level : {}", "स्तर : {}", "{} : مستوى"};
+constexpr Localized kNextLevelLine{"next level : {}", "次のレベル : {}", "下一级 : {}", "다음 레벨 : {}", "Prossimo livello : {}", "Nächstes Level : {}", "Niveau suivant : {}", "След. уровень : {}", "Siguiente nivel : {}", "Volgend level : {}", "अगला स्तर : {}", "{} : التالى"};
+constexpr Localized kScoreLine{"Score : {}", "スコア : {}", "得分 : {}", "점수 : {}", "Punteggio : {}", "Punkte : {}", "Score : {}", "Очки : {}", "Puntuación : {}", "Score : {}", "स्कोर : {}", "{} : النقاط"};
+constexpr Localized kSkillRankLine{"Skill Rank : {}", "スキルランク : {}", "技能等级 : {}", "스킬 랭크 : {}", "Rango abilità : {}", "Fähigkeitsrang : {}", "Rang du talent : {}", "Ранг навыка : {}", "Rango de habilidad : {}", "Vaardigheidsrang : {}", "कौशल रैंक : {}", "{} : رتبة المهارة"};
+constexpr Localized kRankBonusLine{"Rank Bonus : x{}", "ランクボーナス : x{}", "等级加成 : x{}", "랭크 보너스 : x{}", "Rank bonus : x{}", "Rangbonus : x{}", "Bonus de rang : x{}", "Бонус ранга : x{}", "Skill Bonus : x{}", "Rangbonus : x{}", "रैंक बोनस : x{}", "{} : رتبة مكافأة"};
+
+/// 1.1 and 2, not 1.10000002 and 2.0.
+std::string shortest(float value) { return fmt::format("{:.7g}", value); }
+
+}  // namespace
+
+void gemInfoScript::onEnable() { setup_.gem->show(GemView::kNothing); }
+
+void gemInfoScript::drawCalc(int gemId) {
+  if (!isGemId(gemId)) {
+    setup_.gem->show(GemView::kNothing);
+    return;
+  }
+  setup_.gem->show(gemId);
+  setup_.glowObj->colour = kGlows[std::size_t(gemIndex(gemId))].colour;
+  setup_.skillImg->sprite = skillIcon(gemId);
+  drawGemName(gemId);
+  drawLangCalc(gemId);
+}
+
+void gemInfoScript::drawGemName(int gemId) {
+  const std::optional<GemTexts> texts = gemTexts(gemId, setup_.sysCash->language);
+  if (!texts) return;
+  setup_.nameText->text = texts->name;
+  setup_.typeText->text = texts->type;
+  setup_.skillnameText->text = texts->skillName;
+  setup_.gradeText->text = texts->grade;
+  setup_.skillInfoText->text = texts->skillInfo;
+}
+
+void gemInfoScript::drawLangCalc(int gemId) {
+  const systemScript& store = *setup_.sysCash;
+  const auto write = [&](Text& line, const Localized& pattern, const auto& value) {
+    if (const auto text = pattern.in(store.language)) line.text = fmt::format(fmt::runtime(*text), value);
+  };
+  const Gems_s& gem = store.gemData[gemId];
+  write(*setup_.lvText, kLevelLine, gem.GemLevel);
+  write(*setup_.nextText, kNextLevelLine, std::to_string(gem.exp) + '/' + shortest(gem.nextExp));
+  write(*setup_.scoreText, kScoreLine, shortest(std::ceil(gem.baseScore * gem.magnification)));
+  write(*setup_.skillrankText, kSkillRankLine, gem.skillRank);
+  write(*setup_.rankBonusText, kRankBonusLine, shortest(gem.magnification));
+}
+
+void gemInfoScript::CloseButtonCalc() { setup_.animator->setTrigger("end"); }
+
+void gemInfoScript::endCalc() {
+  setup_.blurImg->setActive(false);
+  object().setActive(false);
+}
+
+}  // namespace quill
