@@ -57,9 +57,7 @@ void gemBoxScript::buyBox() {
   store.QuillCoins -= kGemBoxPrice;
   send(store.object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
   updatePlayerRecord(store, {.fields = {RecordField::kCoins},
-                             .onFound = [log = Handle<Component>(this)] {
-                               if (log) log->platform().log.info("サーバーへハイスコア保存");
-                             }});
+                             .onFound = [] { logInfo("サーバーへハイスコア保存"); }});
 }
 
 void gemBoxScript::tapCalc() {

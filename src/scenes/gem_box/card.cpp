@@ -1,0 +1,177 @@
+#include "scenes/gem_box/card.h"
+
+#include "collection/box/star_se_script.h"
+#include "scenes/gem_box/tier_colours.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/labels.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/numbers.h"
+#include "scenes/kit/pictures.h"
+
+namespace quill {
+namespace {
+
+// clang-format off
+constexpr Localized kNew{
+    "NEW", "NEW", "新", "NEW", "NUOVA", "NEU", "NOUVEAU", "НОВЫЙ", "NUEVA", "NIEUW", "नया", "جديد"};
+constexpr Localized kMax{
+    "MAX", "MAX", "最高", "MAX", "MAX", "MAX", "MAX", "МАКС.", "MÁX.", "MAX", "अधिकतम", "الأقصى"};
+constexpr Localized kBaseScore{
+    "Base Score", "基本スコア", "基础得分", "기본 점수", "Punteggio base", "Grundpunkte",
+    "Score de base", "Базовые очки", "Puntuación base", "Basisscore", "मूल स्कोर", "النقاط الأساسية"};
+constexpr Localized kScore{
+    "Score", "スコア", "得分", "점수", "Punteggio", "Punkte", "Score", "Очки", "Puntuación", "Score", "स्कोर", "النقاط"};
+constexpr Localized kSkillRank{
+    "Skill Rank", "スキルランク", "技能等级", "스킬 랭크", "Rango abilità", "Fähigkeitsrang",
+    "Rang du talent", "Ранг навыка", "Rango de habilidad", "Vaardigheidsrang", "कौशल रैंक", "رتبة المهارة"};
+constexpr Localized kRankBonus{
+    "Rank Bonus", "ランクボーナス", "等级加成", "랭크 보너스", "Bonus di rango", "Rangbonus",
+    "Bonus de rang", "Бонус ранга", "Bonus de rango", "Rangbonus", "रैंक बोनस", "مكافأة الرتبة"};
+// clang-format on
+
+/// The columns of a line of figures.
+constexpr Vec2 kBefore{60, 0};
+constexpr Vec2 kArrow{190, 0};
+constexpr Vec2 kAfter{322, 0};
+constexpr float kFigureSize = 52;
+constexpr float kFigureWidth = 180;
+
+GameObject& addLine(GameObject& card, std::string name, float y, const Localized& caption) {
+  GameObject& line = card.addChild(std::move(name), {0, y});
+  kit::label(line, "caption", {-225, 0}, kit::caption({360, 70}, 40, Align::kLeft), caption);
+  return line;
+}
+
+void addArrow(GameObject& line) { kit::picture(line, "box/arrow", kArrow, {56, 40}); }
+
+GemCard::Change addChange(GameObject& card, std::string name, float y, const Localized& caption) {
+  GameObject& line = addLine(card, std::move(name), y, caption);
+  GameObject& normal = line.addChild("normal");
+  addArrow(normal);
+  TextStyle figure = kit::heading({kFigureWidth, 76}, kFigureSize);
+  figure.colour = kit::kIvory;
+  Text& before = kit::label(normal, "before", kBefore, figure);
+  figure.colour = kit::kMint;
+  Text& after = kit::label(normal, "after", kAfter, figure);
+
+  GameObject& top = line.addChild("max", kArrow);
+  kit::light(top, "fx/glow", {0, 0}, {420, 130}, withAlpha(kit::kGold, 0.5f));
+  kit::label(top, "word", {0, 0}, kit::heading({360, 76}, kFigureSize), kMax);
+  return {line, normal, top, before, after};
+}
+
+GameObject& addNewMark(GameObject& card, Vec2 at) {
+  GameObject& mark = card.addChild("newImg", at);
+  GameObject& badge = mark.addChild("badge");
+  badge.rotation.z = -12;
+  kit::picture(badge, "box/new_badge", {0, 0}, Vec2(230));
+  TextStyle style = kit::heading({150, 80}, 54);
+  style.colour = kit::kIvory;
+  style.wrap = false;
+  kit::label(badge, "word", {0, 0}, style, kNew);
+  kit::pulse(badge, 1.08f, 1.1f);
+  return mark;
+}
+
+}  // namespace
+
+GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
+  GameObject& root = parent.addChild("kaisetuUI");
+  root.setActive(false);
+  GameObject& card = kit::panel(root, "panel", at, {960, 780});
+  Text& name = kit::label(card, "gemName", {0, 298}, kit::heading({780, 104}, 76));
+  Text& type = kit::label(card, "gemType", {0, 222}, kit::caption({780, 56}, 38));
+
+  GameObject& skill = kit::well(card, "skill", {0, 62}, {860, 230});
+  Image& icon = kit::picture(skill, "skills/small_explosion", {-322, 0}, Vec2(176));
+  TextStyle skillStyle = kit::heading({620, 64}, 46);
+  skillStyle.align = Align::kLeft;
+  Text& skillName = kit::label(skill, "skillText", {100, 68}, skillStyle);
+  Text& skillInfo = kit::label(skill, "skillExplanatoryText", {100, -34}, kit::body({620, 136}, 36, Align::kLeft));
+
+  GameObject& base = card.addChild("baseScore", {0, -205});
+  kit::label(base, "caption", {0, 72}, kit::caption({700, 64}, 42), kBaseScore);
+  GameObject& baseNumber = kit::number(base, "baseScoreNum", {0, -36}, 116, 600).object();
+
+  const GemCard::Change rank = addChange(card, "skillRankUp", -118, kSkillRank);
+  const GemCard::Change bonus = addChange(card, "magUp", -204, kRankBonus);
+  GameObject& score = addLine(card, "scoreUp", -290, kScore);
+  addArrow(score);
+  GameObject& before = kit::number(score, "baseScoreOriginalNum", kBefore, kFigureSize, kFigureWidth).object();
+  GameObject& after = kit::number(score, "baseScoreNewNum", kAfter, kFigureSize, kFigureWidth, kit::kMint).object();
+  GameObject& mark = addNewMark(root, newMarkAt);
+
+  Clip entrance;
+  kit::slideIn(entrance, card, {0, -160}, 0.1f);
+  kit::popIn(entrance, base, 0.5f);
+  float time = 0.35f;
+  for (GameObject* line : {rank.root.get(), bonus.root.get(), &score}) kit::slideIn(entrance, *line, {-60, 0}, time += 0.12f);
+  entrance.fade(mark, 0, 1, {0.6f, 0.7f}).scale(mark, 2.6f, 1, {0.6f, 0.95f, Ease::kOutBack});
+  playOnEnable(root, std::move(entrance));
+
+  return {.kaisetuUI = root,
+          .gemName = name,
+          .gemType = type,
+          .skillText = skillName,
+          .skillExplanatoryText = skillInfo,
+          .skillIconImg = icon,
+          .newImg = mark,
+          .baseScoreObj = base,
+          .baseScoreNum = baseNumber,
+          .skillRankUp = rank,
+          .magUp = bonus,
+          .ScoreUpObj = score,
+          .baseScoreOriginalNum = before,
+          .baseScoreNewNum = after};
+}
+
+Animator& addLandingStars(GameObject& parent, Vec2 at, Vec2 gemPlace) {
+  constexpr float kStarSize = 124;
+  constexpr float kFall = 0.22f;
+  constexpr float kBeat = 0.3f;
+
+  GameObject& root = parent.addChild("starObj");
+  root.setActive(false);
+  auto& sounds = root.add<starSEScript>({.starSE = kit::sound("starSE"),
+                                         .getGemSE = {kit::sound("getGemASE"), kit::sound("getGemBSE"),
+                                                      kit::sound("getGemCSE"), kit::sound("getGemDSE")}});
+  auto& animator = root.add<Animator>();
+  Clip none;
+  std::vector<Clip> landings;
+  for (int tier = 1; tier <= kTierCount; ++tier) {
+    GameObject& row = root.addChild("stars" + std::to_string(tier), at);
+    none.hide(row, 0);
+    Clip& clip = landings.emplace_back().show(row, 0);
+    const auto addFirework = [&](Vec2 place, float radius, Colour colour, float time) {
+      GameObject& firework = row.addChild("firework", place);
+      kit::firework(firework, radius, colour);
+      clip.hide(firework, 0).show(firework, time).hide(firework, time + 1);
+    };
+
+    float time = 0.15f;
+    for (int i = 0; i < tier; ++i) {
+      time += kBeat;
+      const Vec2 place{(float(i) - float(tier - 1) / 2) * kStarSize, 0};
+      GameObject& star = kit::picture(row, "ui/star", place, Vec2(kStarSize)).object();
+      const Span fall{time - kFall, time, Ease::kIn};
+      clip.fade(star, 0, 1, {fall.start, fall.start + 0.1f})
+          .turn(star, 140, 0, fall)
+          .scale(star, 3.6f, 0.8f, fall)
+          .scale(star, 0.8f, 1, {time, time + 0.4f, Ease::kOutElastic})
+          .call(time, sounds, &starSEScript::StarSECalc);
+      addFirework(place, 130, kit::kGold, time);
+    }
+    time += kBeat;
+    clip.call(time, [&sounds, tier] { sounds.getGemRankCalc(tier); });
+    addFirework(gemPlace - at, 260 + 70 * float(tier), tierColour(tier), time);
+  }
+
+  animator.state("none", std::move(none));
+  for (std::size_t i = 0; i < landings.size(); ++i) {
+    const std::string name = std::to_string(i + 1);
+    animator.state(name, std::move(landings[i])).on(name);
+  }
+  return animator;
+}
+
+}  // namespace quill
