@@ -4,6 +4,7 @@
 
 #include "collection/box/deal_script.h"
 #include "collection/box/gem_box_script.h"
+#include "data/language.h"
 #include "platform/graphics/gem_view.h"
 #include "platform/graphics/particle_system.h"
 #include "support/game.h"
@@ -12,7 +13,8 @@ namespace quill::test {
 namespace {
 
 TEST(GemBoxTiers, RollsFallIntoFourBands) {
-  const std::pair<int, int> rolls[] = {{0, 1}, {399, 1}, {400, 2}, {699, 2}, {700, 3}, {899, 3}, {900, 4}, {1000, 4}};
+  const std::pair<int, int> rolls[] = {{0, 1},   {399, 1}, {400, 2}, {699, 2},
+                                       {700, 3}, {899, 3}, {900, 4}, {1000, 4}};
   for (const auto& [roll, tier] : rolls) EXPECT_EQ(tierOfRoll(roll), tier) << roll;
 }
 
@@ -128,9 +130,9 @@ TEST_F(GemBox, EveryTierRevealsItsGemInTenSeconds) {
 
     game.tap("gemBox/tapButton", 0.2f);
     game.runFor(1);
-    EXPECT_EQ(game.audio().timesPlayed("Grade" + std::to_string(tier)), 1);
-    EXPECT_EQ(game.audio().timesPlayed("starSE"), stars += tier);
-    EXPECT_EQ(game.audio().timesPlayed(drawn.fanfare), 1);
+    EXPECT_EQ(game.audio().plays("Grade" + std::to_string(tier)), 1);
+    EXPECT_EQ(game.audio().plays("starSE"), stars += tier);
+    EXPECT_EQ(game.audio().plays(drawn.fanfare), 1);
     buyAnother();
     EXPECT_EQ(game.object("reveal/hinge").rotation.x, 0);
   }
@@ -146,7 +148,8 @@ TEST_F(GemBox, AnOwnedGemGainsARankUpToTheTenth) {
     int scoreBefore;
     int scoreAfter;
   };
-  for (const Case& c : {Case{1, 1, 2, 1.1f, 32, 36}, Case{9, 1.8f, 10, 2, 60, 64}, Case{10, 2, 10, 2, 64, 64}}) {
+  for (const Case& c :
+       {Case{1, 1, 2, 1.1f, 32, 36}, Case{9, 1.8f, 10, 2, 60, 64}, Case{10, 2, 10, 2, 64, 64}}) {
     SCOPED_TRACE(c.rank);
     game.store().gemData[201].skillRank = c.rank;
     game.store().gemData[201].magnification = c.bonus;
@@ -175,7 +178,7 @@ TEST_F(GemBox, SkipSilencesTheRevealAndTheNextOneSparklesAgain) {
   game.runFor(6.5f);
   skipToChoices();
   EXPECT_FALSE(sparkling());
-  EXPECT_FALSE(game.audio().isPlaying("Grade4"));
+  EXPECT_FALSE(game.audio().playing("Grade4"));
   EXPECT_FALSE(game.scene().findByName("gemsUp4"));
 
   buyAnother();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/language.h"
 #include "messages/gem_info_recieve_message.h"
 #include "platform/graphics/gem_view.h"
 #include "platform/graphics/image.h"
@@ -12,7 +13,10 @@ namespace {
 
 class GemInfo : public testing::Test {
  protected:
-  GemInfo() { game.jumpTo(screen); screen.add<Canvas>(); }
+  GemInfo() {
+    game.jumpTo(screen);
+    screen.add<Canvas>();
+  }
 
   void show(int gemId) {
     backdrop.setActive(true);

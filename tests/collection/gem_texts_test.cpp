@@ -32,7 +32,8 @@ TEST(GemTexts, PanelAndCardHaveTheirOwnEnglish) {
 }
 
 TEST(GemTexts, EveryLanguageTellsAllGemsAndSkillsApart) {
-  const std::map<GemFamily, long> linesOf{{GemFamily::kNormal, 3}, {GemFamily::kSpecial, 1}, {GemFamily::kZone, 2}};
+  const std::map<GemFamily, long> linesOf{
+      {GemFamily::kNormal, 3}, {GemFamily::kSpecial, 1}, {GemFamily::kZone, 2}};
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(language);
     std::set<std::string> names;

@@ -27,12 +27,16 @@ void ChargeDisplay::start(int balanceBefore) {
 
 void ChargeDisplay::step() {
   if (!coinFlag_) return;
-  if (kaisu_ < kSteps) {
-    currentCoins_ -= kGemBoxPrice / kSteps;
-    showBalance(currentCoins_);
-    setup_.addCoinText->text = stillToGo(kaisu_++);
+  if (kaisu_ == kSteps) {
+    finish();
     return;
   }
+  currentCoins_ -= kGemBoxPrice / kSteps;
+  showBalance(currentCoins_);
+  setup_.addCoinText->text = stillToGo(kaisu_++);
+}
+
+void ChargeDisplay::finish() {
   showBalance(targetCoins_);
   setup_.addCoinText->text = "+0";
   setup_.addCoinObj->setActive(false);

@@ -22,6 +22,8 @@ class ChargeDisplay {
   void start(int balanceBefore);
   /// Once a frame.
   void step();
+  /// Ends the count, wherever it stands, on the new balance.
+  void finish();
   void showBalance(int coins) const;
 
  private:

@@ -36,7 +36,10 @@ void gemBoxScript::onEnable() {
   drawBuyButtonCalc();
 }
 
-void gemBoxScript::onDisable() { destroy(boxOpenCashSE_); }
+void gemBoxScript::onDisable() {
+  destroy(boxOpenCashSE_);
+  charge_.finish();
+}
 
 void gemBoxScript::onUpdate() {
   charge_.step();
@@ -56,8 +59,8 @@ void gemBoxScript::buyBox() {
   charge_.start(store.QuillCoins);
   store.QuillCoins -= kGemBoxPrice;
   send(store.object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
-  updatePlayerRecord(store, {.fields = {RecordField::kCoins},
-                             .onFound = [] { logInfo("サーバーへハイスコア保存"); }});
+  updatePlayerRecord(
+      store, {.fields = {RecordField::kCoins}, .onFound = [] { logInfo("サーバーへハイスコア保存"); }});
 }
 
 void gemBoxScript::tapCalc() {
@@ -87,7 +90,8 @@ void gemBoxScript::draw() {
 
   systemScript& store = *setup_.systemCash;
   prize_ = award(store.gemData[gemNum]);
-  if (prize_.kind != Prize::Kind::kAlreadyAtTopRank) send(store.object(), &SysRecieveMessage::SaveCalc, gemNum);
+  if (prize_.kind != Prize::Kind::kAlreadyAtTopRank)
+    send(store.object(), &SysRecieveMessage::SaveCalc, gemNum);
   setup_.card.prepare(prize_);
 }
 

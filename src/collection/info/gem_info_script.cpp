@@ -55,11 +55,24 @@ constexpr std::array<Glow, kGemCount> kGlows{{
 }};
 static_assert(std::ranges::equal(kGlows, kGemIds, {}, &Glow::gemId));
 
-constexpr Localized kLevelLine{"LV : {}", "LV : {}", "等级 : {}", "레벨 : {}", "Livello : {}", "Level : {}", "Niveau : {}", "Уровень : {}", "Nivel : {}", "Level : {}", "स्तर : {}", "{} : مستوى"};
-constexpr Localized kNextLevelLine{"next level : {}", "次のレベル : {}", "下一级 : {}", "다음 레벨 : {}", "Prossimo livello : {}", "Nächstes Level : {}", "Niveau suivant : {}", "След. уровень : {}", "Siguiente nivel : {}", "Volgend level : {}", "अगला स्तर : {}", "{} : التالى"};
-constexpr Localized kScoreLine{"Score : {}", "スコア : {}", "得分 : {}", "점수 : {}", "Punteggio : {}", "Punkte : {}", "Score : {}", "Очки : {}", "Puntuación : {}", "Score : {}", "स्कोर : {}", "{} : النقاط"};
-constexpr Localized kSkillRankLine{"Skill Rank : {}", "スキルランク : {}", "技能等级 : {}", "스킬 랭크 : {}", "Rango abilità : {}", "Fähigkeitsrang : {}", "Rang du talent : {}", "Ранг навыка : {}", "Rango de habilidad : {}", "Vaardigheidsrang : {}", "कौशल रैंक : {}", "{} : رتبة المهارة"};
-constexpr Localized kRankBonusLine{"Rank Bonus : x{}", "ランクボーナス : x{}", "等级加成 : x{}", "랭크 보너스 : x{}", "Rank bonus : x{}", "Rangbonus : x{}", "Bonus de rang : x{}", "Бонус ранга : x{}", "Skill Bonus : x{}", "Rangbonus : x{}", "रैंक बोनस : x{}", "{} : رتبة مكافأة"};
+constexpr Localized kLevelLine{"LV : {}",      "LV : {}",    "等级 : {}",   "레벨 : {}",
+                               "Livello : {}", "Level : {}", "Niveau : {}", "Уровень : {}",
+                               "Nivel : {}",   "Level : {}", "स्तर : {}",    "{} : مستوى"};
+constexpr Localized kNextLevelLine{"next level : {}",     "次のレベル : {}",       "下一级 : {}",
+                                   "다음 레벨 : {}",      "Prossimo livello : {}", "Nächstes Level : {}",
+                                   "Niveau suivant : {}", "След. уровень : {}",    "Siguiente nivel : {}",
+                                   "Volgend level : {}",  "अगला स्तर : {}",         "{} : التالى"};
+constexpr Localized kScoreLine{"Score : {}",      "スコア : {}", "得分 : {}",  "점수 : {}",
+                               "Punteggio : {}",  "Punkte : {}", "Score : {}", "Очки : {}",
+                               "Puntuación : {}", "Score : {}",  "स्कोर : {}",  "{} : النقاط"};
+constexpr Localized kSkillRankLine{"Skill Rank : {}",       "スキルランク : {}",  "技能等级 : {}",
+                                   "스킬 랭크 : {}",        "Rango abilità : {}", "Fähigkeitsrang : {}",
+                                   "Rang du talent : {}",   "Ранг навыка : {}",   "Rango de habilidad : {}",
+                                   "Vaardigheidsrang : {}", "कौशल रैंक : {}",       "{} : رتبة المهارة"};
+constexpr Localized kRankBonusLine{"Rank Bonus : x{}",    "ランクボーナス : x{}", "等级加成 : x{}",
+                                   "랭크 보너스 : x{}",   "Rank bonus : x{}",     "Rangbonus : x{}",
+                                   "Bonus de rang : x{}", "Бонус ранга : x{}",    "Skill Bonus : x{}",
+                                   "Rangbonus : x{}",     "रैंक बोनस : x{}",        "{} : رتبة مكافأة"};
 
 /// 1.1 and 2, not 1.10000002 and 2.0.
 std::string shortest(float value) { return fmt::format("{:.7g}", value); }

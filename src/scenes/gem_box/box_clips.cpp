@@ -34,15 +34,19 @@ void addKnocks(Clip& clip, const TreasureBox& box, int tier) {
     const float time = kKnockTimes.at(std::size_t(knock - 1));
     const int level = std::min(knock, tier);
     const auto force = float(level);
-    clip.stretch(box.root, {1, 1}, {1.04f + 0.015f * force, 0.95f - 0.02f * force}, {time - 0.2f, time, Ease::kIn})
+    clip.stretch(box.root, {1, 1}, {1.04f + 0.015f * force, 0.95f - 0.02f * force},
+                 {time - 0.2f, time, Ease::kIn})
         .stretch(box.root, {0.95f, 1.08f}, {1, 1}, {time, time + 0.6f, Ease::kOutElastic})
-        .keys({{time, 0}, {time + 0.1f, 6 + 4 * force, Ease::kOut}, {time + 0.4f, 0, Ease::kIn}}, lidAngle(box));
+        .keys({{time, 0}, {time + 0.1f, 6 + 4 * force, Ease::kOut}, {time + 0.4f, 0, Ease::kIn}},
+              lidAngle(box));
     rock(clip, box, time, time + 0.45f, 3, 2 + force, 0);
 
     if (level == 2) {
-      clip.keys({{time, 0}, {time + 0.22f, 45 * float(knock), Ease::kOut}, {time + 0.44f, 0, Ease::kIn}}, height(box));
+      clip.keys({{time, 0}, {time + 0.22f, 45 * float(knock), Ease::kOut}, {time + 0.44f, 0, Ease::kIn}},
+                height(box));
     } else if (level > 2 && level == knock) {
-      clip.tween(hoverHeight(level - 1), hoverHeight(level), {time, time + 0.7f, Ease::kOutBack}, height(box));
+      clip.tween(hoverHeight(level - 1), hoverHeight(level), {time, time + 0.7f, Ease::kOutBack},
+                 height(box));
     }
   }
 }

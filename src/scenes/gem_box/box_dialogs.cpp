@@ -37,7 +37,8 @@ float addTier(GameObject& sheet, int tier, float top, std::vector<dealScript::Ge
   const std::size_t rows = gems.size() > 5 ? 2 : 1;
   const std::size_t columns = gems.size() / rows;
   const float height = kTierHeader + kGemRow * float(rows) + 6;
-  GameObject& well = kit::well(sheet, "tier" + std::to_string(tier), {0, top - height / 2}, {kTierWidth, height});
+  GameObject& well =
+      kit::well(sheet, "tier" + std::to_string(tier), {0, top - height / 2}, {kTierWidth, height});
 
   const float header = height / 2 - 38;
   kit::light(well, "fx/glow", {0, header}, {kTierWidth, 90}, withAlpha(tierColour(tier), 0.4f));
@@ -47,7 +48,8 @@ float addTier(GameObject& sheet, int tier, float top, std::vector<dealScript::Ge
   chance.colour = tierColour(tier);
   // A figure reads the same way round in every language.
   chance.locale = "en";
-  kit::label(well, "chance", {kTierWidth / 2 - 180, header}, chance, fmt::format("{:.2f}%", 100 * tierChance(tier)));
+  kit::label(well, "chance", {kTierWidth / 2 - 180, header}, chance,
+             fmt::format("{:.2f}%", 100 * tierChance(tier)));
 
   const float pitch = (kTierWidth - 16) / float(columns);
   for (std::size_t i = 0; i < gems.size(); ++i) {
@@ -80,7 +82,8 @@ GemBoxConfirm addGemBoxConfirm(GameObject& parent, systemScript& store) {
   std::vector<dealScript::GemName> names;
   float top = 730;
   for (int tier = kTierCount; tier >= 1; --tier) top -= addTier(odds, tier, top, names) + 14;
-  const kit::TextButton close = kit::button(odds, "closeOdds", {0, -780}, {420, 120}, kit::ButtonStyle::kGold);
+  const kit::TextButton close =
+      kit::button(odds, "closeOdds", {0, -780}, {420, 120}, kit::ButtonStyle::kGold);
 
   auto& deal = popup.root.add<dealScript>({.sysCash = store,
                                            .dealObj = dialog,

@@ -73,6 +73,27 @@ GameObject& addNewMark(GameObject& card, Vec2 at) {
   return mark;
 }
 
+/// The tier's colour behind the gem. From the third tier on it also rains sparks.
+void addTierLight(GameObject& light, int tier) {
+  light.order = -1;
+  kit::light(light, "fx/glow", {0, 0}, Vec2(1300 + 150 * float(tier)), withAlpha(tierColour(tier), 0.7f));
+  if (tier < 3) return;
+  std::vector<Colour> colours{tierColour(tier), kit::kIvory};
+  if (tier == kTierCount) colours.assign(kRainbow.begin(), kRainbow.end());
+  light.addChild("rain", {0, 600})
+      .add<ParticleSystem>({.sprite = "fx/spark",
+                            .colours = std::move(colours),
+                            .rate = 6 * float(tier),
+                            .prewarm = true,
+                            .area = {1200, 0},
+                            .direction = {260, 280},
+                            .speed = {180, 380},
+                            .life = {3, 5},
+                            .size = {36, 90},
+                            .fadeIn = 0.1f,
+                            .spin = {-90, 90}});
+}
+
 }  // namespace
 
 GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
@@ -87,7 +108,9 @@ GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
   TextStyle skillStyle = kit::heading({620, 64}, 46);
   skillStyle.align = Align::kLeft;
   Text& skillName = kit::label(skill, "skillText", {100, 68}, skillStyle);
-  Text& skillInfo = kit::label(skill, "skillExplanatoryText", {100, -34}, kit::body({620, 136}, 36, Align::kLeft));
+  TextStyle infoStyle = kit::body({630, 136}, 38, Align::kLeft);
+  infoStyle.wrap = false;
+  Text& skillInfo = kit::label(skill, "skillExplanatoryText", {105, -34}, infoStyle);
 
   GameObject& base = card.addChild("baseScore", {0, -205});
   kit::label(base, "caption", {0, 72}, kit::caption({700, 64}, 42), kBaseScore);
@@ -97,15 +120,18 @@ GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
   const GemCard::Change bonus = addChange(card, "magUp", -204, kRankBonus);
   GameObject& score = addLine(card, "scoreUp", -290, kScore);
   addArrow(score);
-  GameObject& before = kit::number(score, "baseScoreOriginalNum", kBefore, kFigureSize, kFigureWidth).object();
-  GameObject& after = kit::number(score, "baseScoreNewNum", kAfter, kFigureSize, kFigureWidth, kit::kMint).object();
+  GameObject& before =
+      kit::number(score, "baseScoreOriginalNum", kBefore, kFigureSize, kFigureWidth).object();
+  GameObject& after =
+      kit::number(score, "baseScoreNewNum", kAfter, kFigureSize, kFigureWidth, kit::kMint).object();
   GameObject& mark = addNewMark(root, newMarkAt);
 
   Clip entrance;
   kit::slideIn(entrance, card, {0, -160}, 0.1f);
   kit::popIn(entrance, base, 0.5f);
   float time = 0.35f;
-  for (GameObject* line : {rank.root.get(), bonus.root.get(), &score}) kit::slideIn(entrance, *line, {-60, 0}, time += 0.12f);
+  for (GameObject* line : {rank.root.get(), bonus.root.get(), &score})
+    kit::slideIn(entrance, *line, {-60, 0}, time += 0.12f);
   entrance.fade(mark, 0, 1, {0.6f, 0.7f}).scale(mark, 2.6f, 1, {0.6f, 0.95f, Ease::kOutBack});
   playOnEnable(root, std::move(entrance));
 
@@ -140,6 +166,7 @@ Animator& addLandingStars(GameObject& parent, Vec2 at, Vec2 gemPlace) {
   std::vector<Clip> landings;
   for (int tier = 1; tier <= kTierCount; ++tier) {
     GameObject& row = root.addChild("stars" + std::to_string(tier), at);
+    addTierLight(row.addChild("tierLight", gemPlace - at), tier);
     none.hide(row, 0);
     Clip& clip = landings.emplace_back().show(row, 0);
     const auto addFirework = [&](Vec2 place, float radius, Colour colour, float time) {

@@ -49,7 +49,8 @@ GameObject& addPrompt(GameObject& page, const Reveal& reveal) {
   GameObject& prompt = page.addChild("tapTxt");
   kit::label(prompt, "heading", {0, 560}, kit::heading({940, 140}, 96), kTreasureBox);
   kit::divider(prompt, {0, 465}, 700);
-  kit::blink(kit::label(prompt, "prompt", {0, -700}, kit::heading({900, 100}, 60), kTapToOpen).object(), 0.45f, 1.6f);
+  kit::blink(kit::label(prompt, "prompt", {0, -700}, kit::heading({900, 100}, 60), kTapToOpen).object(),
+             0.65f, 1.6f);
   playOnEnable(prompt, Clip()
                            .fade(prompt, 0, 1, {0, 0.4f})
                            .fade(reveal.root, 0, 1, {0, 0.3f})
@@ -62,9 +63,10 @@ GameObject& addPrompt(GameObject& page, const Reveal& reveal) {
 GameObject& addBackdrop(GameObject& page, const Reveal& reveal) {
   GameObject& backdrop = page.addChild("blkImg");
   backdrop.setActive(false);
-  backdrop.add<Image>({.size = Canvas::kCover, .colour = withAlpha(kit::kNight, 0.55f)});
+  backdrop.order = -2;
+  backdrop.add<Image>({.size = Canvas::kCover, .colour = withAlpha(kit::kNight, 0.4f)});
   GameObject& flash = backdrop.addChild("flash");
-  flash.order = 1;
+  flash.order = 3;
   flash.add<Image>({.size = Canvas::kCover, .colour = kFlashColour});
   playOnEnable(backdrop, Clip().fade(reveal.root, 0, 0, {0, 0.1f}).fade(flash, 0.9f, 0, {0, 0.5f}));
   return backdrop;
@@ -123,8 +125,10 @@ void buildGemBox(const Stage& stage) {
 
   Button& tap = addTapButton(page);
   const auto skip = kit::button(page, "skip", {330, kButtonRow}, {350, 110}, kit::ButtonStyle::kGlass, kSkip);
-  const auto exit = kit::button(page, "exit", {-300, kButtonRow}, {360, 130}, kit::ButtonStyle::kGlass, texts::kClose);
-  const auto another = kit::button(page, "anotherBox", {200, kButtonRow}, {560, 130}, kit::ButtonStyle::kGold, kAnotherBox);
+  const auto exit =
+      kit::button(page, "exit", {-300, kButtonRow}, {360, 130}, kit::ButtonStyle::kGlass, texts::kClose);
+  const auto another =
+      kit::button(page, "anotherBox", {200, kButtonRow}, {560, 130}, kit::ButtonStyle::kGold, kAnotherBox);
   const GemBoxConfirm confirm = addGemBoxConfirm(root, store);
   const kit::Notice notice = addNotEnoughCoins(root);
 
@@ -162,9 +166,8 @@ void buildGemBox(const Stage& stage) {
 
   screen.state("start", kit::arrive(page).call(0, box, &gemBoxScript::getCoinsCalc));
   screen.state("end", kit::leave(page).call(kit::kLeaveTime, box, &gemBoxScript::moveCalc)).on("end");
-  playOnEnable(*purse.addCoinObj, Clip()
-                                      .scale(*purse.addCoinObj, 1.5f, 1, {0, 0.3f})
-                                      .call(0, box, &gemBoxScript::rewardSECalc));
+  playOnEnable(*purse.addCoinObj,
+               Clip().scale(*purse.addCoinObj, 1.5f, 1, {0, 0.3f}).call(0, box, &gemBoxScript::rewardSECalc));
 
   tap.onTap(box, &gemBoxScript::tapCalc);
   skip.button.onTap(box, &gemBoxScript::skipCalc);

@@ -20,7 +20,7 @@ constexpr Vec2 kFloor{0, -420};
 constexpr Vec2 kMouth = kFloor + Vec2(0, TreasureBox::kMouthHeight);
 constexpr float kCardTime = gemBoxScript::kCardTime;
 
-/// The light of a reveal. Both groups are on only while it runs.
+/// The light of a reveal. It is on only while the reveal runs.
 struct Lights {
   GameObject& behind;
   GameObject& inFront;
@@ -35,6 +35,7 @@ struct Lights {
   Image& skySeal;
   GameObject& rainbow;
   Image& beam;
+  GameObject& glare;
   Image& shockwave;
   ParticleSystem& sparks;
   ParticleSystem& inflow;
@@ -80,10 +81,11 @@ Lights addLights(GameObject& sky, GameObject& floor, GameObject& front, float ge
       .mouth = mouth,
       .aura = kit::light(backdrop, "fx/glow", {0, 0}, Vec2(1700), kWhite),
       .rays = kit::light(backdrop, "fx/rays", {0, 0}, Vec2(1900), kWhite),
-      .floorSeal = kit::light(floor, "box/seal", {0, 0}, Vec2(840), kWhite),
+      .floorSeal = kit::light(floor, "box/seal", {0, 0}, Vec2(900), kWhite),
       .skySeal = kit::light(backdrop, "box/seal", {0, 0}, Vec2(1060), kWhite),
       .rainbow = addRainbow(backdrop),
       .beam = addBeam(mouth, {700, 1700}),
+      .glare = kit::light(mouth, "fx/glow", {0, 0}, Vec2(2600), kit::kPaleGold).object(),
       .shockwave = kit::light(mouth, "fx/ring", {0, 0}, Vec2(1500), kWhite),
       .sparks = mouth.addChild("sparks").add<ParticleSystem>({.sprite = "fx/spark",
                                                               .playOnEnable = false,
@@ -104,8 +106,8 @@ Lights addLights(GameObject& sky, GameObject& floor, GameObject& front, float ge
                                                               .streak = 9}),
       .fountain = addGemFountain(mouth),
       .risingGem = risingGem,
-      .silhouette = risingGem.addChild("silhouette").add<GemView>(
-          {.catalogue = kit::gemLook, .radius = gemRadius, .silhouette = true}),
+      .silhouette = risingGem.addChild("silhouette")
+                        .add<GemView>({.catalogue = kit::gemLook, .radius = gemRadius, .silhouette = true}),
       .halo = halo,
       .flash = flash,
   };
@@ -181,7 +183,7 @@ void addOpening(Clip& clip, const Lights& lights, Image& seam, int tier) {
       .stretch(beam, {0, 0}, {0.6f + 0.1f * force, 1}, {kLidTime, kLidTime + 0.4f})
       .fade(rays, 0, 0.2f + 0.17f * force, {kLidTime, kLidTime + 0.3f})
       .turn(rays, 0, -15 * force, {kLidTime, kCardTime, Ease::kLinear})
-      .fade(lights.flash, 0, 0.12f * force, {kLidTime, kLidTime + 0.4f, Ease::kPulse});
+      .scale(lights.glare, 0, 0.4f + 0.25f * force, {kLidTime, kLidTime + 0.7f, Ease::kPulse});
   for (GameObject* half : {&lights.backdrop, &lights.mouth}) {
     clip.move(*half, kMouth + Vec2(0, hoverHeight(tier)), kMouth, {kLidTime + 0.8f, kCardTime, Ease::kInOut});
   }
@@ -192,7 +194,8 @@ void addRisingGem(Clip& clip, const Lights& lights, GemView& drawnGem, Vec2 gemP
   GameObject& gem = lights.risingGem;
   clip.set(0, [lights, &drawnGem] { lights.silhouette.show(drawnGem.shown()); })
       .fade(gem, 0, 1, {kRiseTime, kRiseTime + 0.3f})
-      .move(gem, kMouth + Vec2(0, hoverHeight(tier) + 40), gemPlace, {kRiseTime, kCardTime - 0.5f, Ease::kInOut})
+      .move(gem, kMouth + Vec2(0, hoverHeight(tier) + 40), gemPlace,
+            {kRiseTime, kCardTime - 0.5f, Ease::kInOut})
       .scale(gem, 0.15f, 1, {kRiseTime, kCardTime - 0.5f, Ease::kInOut})
       .turn(lights.silhouette.object(), 180 * float(tier), 0, {kRiseTime, kCardTime})
       .scale(lights.halo.object(), 1, 3, {kCardTime - 0.8f, kCardTime, Ease::kIn})
@@ -232,7 +235,8 @@ Animator& animateBox(const TreasureBox& box, ParticleSystem& glints) {
       .on("skip");
   for (int tier = 1; tier <= kTierCount; ++tier) {
     const std::string name = "open" + std::to_string(tier);
-    animator.state(name, openingClip(box, tier).call(0, twinkle, &boxTincleCtrlScript::stopParticle)).on(name);
+    animator.state(name, openingClip(box, tier).call(0, twinkle, &boxTincleCtrlScript::stopParticle))
+        .on(name);
   }
   return animator;
 }
@@ -243,7 +247,7 @@ Reveal addReveal(GameObject& parent, GemView& drawnGem, Vec2 gemPlace, float gem
   GameObject& root = parent.addChild("reveal");
   kit::light(root, "fx/glow", kMouth, Vec2(1500), rgb(0x6a48d8, 0.55f));
   GameObject& sky = root.addChild("behind");
-  kit::picture(root, "box/dais", kFloor + Vec2(0, -24), {940, 355});
+  kit::picture(root, "box/dais", kFloor + Vec2(0, -24), {1000, 378});
   GameObject& floor = root.addChild("floor", kFloor);
   floor.scale.y = 0.32f;
   kit::picture(floor, "fx/glow", {0, 0}, {1200, 1000}, kit::kNight);

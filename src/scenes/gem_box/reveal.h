@@ -15,7 +15,6 @@ inline constexpr Colour kFlashColour = rgb(0xfff6e0);
 /// times; its light climbs one colour with each knock until it has reached the tier drawn, so every tier
 /// begins like the one below and then outdoes it.
 struct Reveal {
-  
   GameObject& root;
   /// The box alone, for its arrival.
   GameObject& arrival;

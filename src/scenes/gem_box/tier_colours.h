@@ -9,7 +9,8 @@ namespace quill {
 
 /// Ice, jade, violet and gold: the reveal, the card and the odds all mark a tier by this.
 constexpr Colour tierColour(int tier) {
-  constexpr std::array<Colour, kTierCount> kColours{rgb(0x6cb8ff), rgb(0x46f0a0), rgb(0xd668ff), rgb(0xffc648)};
+  constexpr std::array<Colour, kTierCount> kColours{rgb(0x6cb8ff), rgb(0x46f0a0), rgb(0xd668ff),
+                                                    rgb(0xffc648)};
   return kColours.at(std::size_t(tier - 1));
 }
 

@@ -51,7 +51,8 @@ class Panel : public Component {
   Vec2 size_;
 };
 
-GameObject& addPanel(GameObject& parent, const std::string& picture, Vec2 size, Vec3 at, Vec3 turn = {0, 0, 0}) {
+GameObject& addPanel(GameObject& parent, const std::string& picture, Vec2 size, Vec3 at,
+                     Vec3 turn = {0, 0, 0}) {
   GameObject& panel = parent.addChild(picture);
   panel.position = at;
   panel.rotation = turn;

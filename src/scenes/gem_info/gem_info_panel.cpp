@@ -44,7 +44,10 @@ GameObject& addGemInfoPanel(GameObject& parent, systemScript& store, GameObject&
   GameObject& skill = kit::well(card, "skill", {0, -470}, {kWellWidth, 310});
   TextStyle skillStyle = kit::heading({620, 68}, 48);
   skillStyle.align = Align::kLeft;
-  const auto close = kit::button(card, "closeInfo", {0, -735}, {420, 120}, kit::ButtonStyle::kGold, texts::kClose);
+  TextStyle infoStyle = kit::body({630, 206}, 40, Align::kLeft);
+  infoStyle.wrap = false;
+  const auto close =
+      kit::button(card, "closeInfo", {0, -735}, {420, 120}, kit::ButtonStyle::kGold, texts::kClose);
 
   auto& animator = root.add<Animator>();
   auto& info = root.add<gemInfoScript>({
@@ -58,7 +61,7 @@ GameObject& addGemInfoPanel(GameObject& parent, systemScript& store, GameObject&
       .typeText = type,
       .skillnameText = kit::label(skill, "skillnameText", {100, 105}, skillStyle),
       .gradeText = grade,
-      .skillInfoText = kit::label(skill, "skillInfoText", {100, -38}, kit::body({620, 206}, 36, Align::kLeft)),
+      .skillInfoText = kit::label(skill, "skillInfoText", {105, -38}, infoStyle),
       .lvText = addValueLine(values, "lvText", 130),
       .nextText = addValueLine(values, "nextText", 65),
       .scoreText = addValueLine(values, "scoreText", 0),

@@ -9,7 +9,8 @@ namespace quill {
 Showcase addShowcase(GameObject& parent, Vec2 at, float radius) {
   GameObject& root = parent.addChild("showcase", at);
   kit::rays(root, {0, 0}, radius * 3.2f, withAlpha(kit::kPaleGold, 0.4f));
-  kit::spin(kit::light(root, "box/seal", {0, 0}, Vec2(radius * 3), withAlpha(kit::kGold, 0.45f)).object(), -60);
+  kit::spin(kit::light(root, "box/seal", {0, 0}, Vec2(radius * 3), withAlpha(kit::kGold, 0.45f)).object(),
+            -60);
   GemView& gem = kit::gem(root, {0, 0}, radius);
   kit::sway(gem.object(), 28, 6);
   kit::glitter(root, {0, 0}, Vec2(radius * 2.4f), radius * 0.55f, 6);
