@@ -1,7 +1,9 @@
 #include "scenes/login/login_steps.h"
 
+#include <fmt/core.h>
+
 #include "data/system_script.h"
-#include "online/player_icon.h"
+#include "online/log_in_script.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
@@ -17,6 +19,22 @@ constexpr Vec2 kPanelSize{960, 1240};
 
 class NameFollower : public Component {
   void onEnable() override { object().get<Text>().text = findStore(scene()).PlayerName; }
+};
+
+/// "7 / 12". It turns red when the name is too long, which explains the dimmed register button.
+class LengthCounter : public Component {
+ public:
+  explicit LengthCounter(TextInput& input) : input_(input) {}
+
+ private:
+  void onUpdate() override {
+    const int length = utf16Length(input_->text());
+    Text& label = object().get<Text>();
+    label.text = length > 0 ? fmt::format("{} / {}", length, logInScript::kMaxNameLength) : "";
+    label.style.colour = length > logInScript::kMaxNameLength ? kit::kRose : kit::kMist;
+  }
+
+  Ref<TextInput> input_;
 };
 
 /// A panel under the logo, with a heading.
@@ -129,10 +147,13 @@ NameStep nameStep(GameObject& page) {
       panel,
       panelEntrance(panel),
       kit::textField(panel, "nameInput", {0, 265}, {800, 170}),
-      kit::label(panel, "selectIconText", {0, 85}, kit::heading({780, 80}, 48)),
+      kit::label(panel, "selectIconText", {0, 75}, kit::heading({780, 80}, 48)),
       {},
       kit::button(panel, "register", {0, -445}, {640, 140}, kit::ButtonStyle::kGold, texts::kRegister)
           .button};
+  kit::label(panel, "nameLength", {290, 152}, kit::caption({180, 46}, 32, Align::kRight))
+      .object()
+      .add<LengthCounter>(step.field.input);
   for (int index = 0; index < kPlayerIconCount; ++index) addIconButton(step, index);
   return step;
 }

@@ -38,6 +38,8 @@ GameObject& rankingRow(GameObject& parent, std::string name, Vec2 at) {
   Image& bar = kit::picture(face, bars.front(), {0, 0}, kRowSize);
   Image& medal = kit::picture(face, kMedals.front(), {-388, -3}, Vec2(120));
   medal.setEnabled(false);
+  Image& icon = kit::picture(face, playerIconSprites().front(), {-268, 0}, Vec2(110));
+  icon.object().name = "icon";
   Text& rank = cell(face, "rank", {-388, 3}, kit::heading({116, 80}, 52));
 
   const auto decorate = [&face, &medal, &rank](int place) {
@@ -49,7 +51,7 @@ GameObject& rankingRow(GameObject& parent, std::string name, Vec2 at) {
   };
   row.add<rankingBarScript>({
       .BarImg = bar,
-      .IconImg = kit::picture(face, playerIconSprites().front(), {-268, 0}, Vec2(110)),
+      .IconImg = icon,
       .barSprites = bars,
       .iconSprites = playerIconSprites(),
       .rankingNumText = rank,
