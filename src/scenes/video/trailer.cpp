@@ -137,8 +137,8 @@ void addCaption(Clip& clip, GameObject& page, const Localized& row, float start,
 
 Clip buildTrailer(GameObject& page) {
   Clip clip;
-  kit::light(page, "fx/glow", {0, 0}, Vec2(2100), withAlpha(kit::kViolet, 0.3f));
-  kit::rays(page, {0, 0}, 1300, withAlpha(kit::kViolet, 0.35f));
+  kit::light(page, "fx/glow", {0, 0}, Vec2(1300), withAlpha(kit::kViolet, 0.3f));
+  kit::rays(page, {0, 0}, 800, withAlpha(kit::kViolet, 0.5f));
   kit::glitter(page, {0, 0}, {1080, 1900}, 60, 14);
 
   GameObject& field = page.addChild("field", {0, -40});
