@@ -32,9 +32,11 @@ class ColourMerge {
     Handle<tumType> gem;
     /// Which of its object's lives the gem is.
     unsigned life;
+
+    bool onField() const;
   };
 
-  bool present(const Member& member) const;
+  void keepRemainingGems();
   void mergeFirstIntoSecond(tumScript& field);
 
   Template MergeSE_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/gem_ids.h"
 #include "platform/graphics/gem_view.h"
 #include "play/screen/colour_merge.h"
 
@@ -19,8 +20,6 @@ class HeldItem {
     Ref<GemView> gem;
     /// The parent of the slot's effects.
     Ref<GameObject> itemRoot;
-    /// The play screen's object, for its animator.
-    Ref<GameObject> canvas;
     Template itemSetEff;
     Template ItembuttonEff;
     /// The score popup.
@@ -50,6 +49,8 @@ class HeldItem {
   void reset();
 
  private:
+  /// These say whether the item has been used up.
+  bool act(tumScript& field);
   bool makeDiamonds(tumScript& field);
   bool startBlackMode(tumScript& field);
   bool mergeColour(tumScript& field);
@@ -59,8 +60,9 @@ class HeldItem {
   Setup setup_;
   ColourMerge colourMerge_;
   bool itemReady_ = false;
-  /// The physics layer of the gems that the item stands for.
-  int kind_ = 0;
+  GemFamily family_ = GemFamily::kNormal;
+  /// For a normal gem: the physics layer of its colour.
+  int colourLayer_ = 0;
 };
 
 }  // namespace quill

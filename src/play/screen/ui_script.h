@@ -12,6 +12,8 @@ namespace quill {
 
 class AudioSource;
 
+inline constexpr const char* kCanvasTag = "canvas";
+
 /// The play screen, on the object tagged "canvas" together with the screen's animator. It leads one game from
 /// the opening through time-up, the continue offer, END and the level-up panel to the result screen, and owns
 /// what lies around the field: the shake, the boost gauges and the held item.
@@ -109,6 +111,8 @@ class UIScript : public Component, public UIRecieveMessage {
   void onDisable() override;
   void onUpdate() override;
 
+  /// Ends the shake, the boosts and the held item, so that no game inherits them.
+  void clearPlay();
   void publishBoosts();
   AudioSource& currentMusic() const;
   void fire(std::string_view trigger) const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "messages/coin_gene_recieve_message.h"
+#include "platform/engine/game_object.h"
+
+namespace quill {
+
+/// A burst of coins: asks the pool for them one by one, scattered around a point, and then destroys its object.
+class coinGeneScript : public Component, public CoinGeneRecieveMessage {
+ public:
+  void getCoinsCalc(int count, Vec3 position) override;
+
+ private:
+  void onEnable() override;
+  void onUpdate() override;
+
+  Handle<GameObject> coinPool_;
+  Vec3 pos_{0, 0, 0};
+  /// The coins to release, and those released since the last switch-on.
+  int coinNums_ = 0;
+  int coinCash_ = 0;
+  float coinTimer_ = 0;
+};
+
+}  // namespace quill

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "messages/item_recieve_message.h"
+#include "platform/engine/game_object.h"
+#include "platform/graphics/gem_view.h"
+#include "platform/graphics/particle_system.h"
+
+namespace quill {
+
+/// The tag of the object that items fly to. It lies inside the item slot's trigger.
+inline constexpr const char* kItemGoalTag = "goal";
+inline constexpr int kItemLayer = 21;
+
+/// The gem that a broken raw stone releases. It hovers, hops, and homes in on the item slot faster and faster.
+/// Its object needs a rigid body, and never outlasts its game.
+class ItemScript : public Component, public ItemRecieveMessage {
+ public:
+  struct Setup {
+    Ref<GemView> gem;
+    Ref<GameObject> ray;
+    Ref<ParticleSystem> particleObj;
+    Ref<ParticleSystem> particleObj2;
+  };
+
+  explicit ItemScript(Setup setup) : setup_(std::move(setup)) {}
+
+  void ItemCalc(int slot) override;
+  void ItemCollisionCalc() override;
+
+ private:
+  enum class Phase { kWaiting, kHovering, kHoming, kArrived };
+
+  void onEnable() override;
+  void onDisable() override { object().destroy(); }
+  void onUpdate() override;
+
+  void enter(Phase phase);
+  void hop();
+  void home();
+
+  Setup setup_;
+  Phase phase_ = Phase::kWaiting;
+  /// Seconds in this phase, and of homing.
+  float timer_ = 0;
+  float t_ = 0;
+  float speed_ = 0;
+  /// The gem id.
+  int kind_ = GemView::kNothing;
+  Vec3 targetPos_{0, 0, 0};
+};
+
+/// On the item slot's trigger: tells each item that enters it that it has arrived.
+class ItemDrawScript : public Component {
+  void onTriggerEnter(GameObject& other) override;
+};
+
+}  // namespace quill

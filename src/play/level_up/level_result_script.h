@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+
+#include "data/gem_ids.h"
+#include "messages/level_result_recieve_message.h"
+#include "platform/engine/game_object.h"
+#include "platform/graphics/gem_view.h"
+#include "platform/graphics/image.h"
+#include "platform/ui/text.h"
+
+namespace quill {
+
+struct Gems_s;
+class systemScript;
+
+/// Where each slot's level-up effect plays under `lvRoot`.
+inline constexpr std::array<Vec2, kSlotCount> kLevelUpPlaces{{
+    {-292, 300}, {-97, 300}, {97, 300}, {292, 300}, {-196, 64}, {0, 64}, {196, 64},
+    {-306, -215}, {-66, -215}, {131, -215}, {323, -215},
+}};
+
+/// One slot of the level-up panel. It pours the experience that its gem has earned into a gauge, raises the
+/// gem's level each time the gauge is full, saves the gem and answers `levelResultEnd` exactly once. A level
+/// cap and the highest level drop the experience that is left.
+class levelResultScript : public Component, public levelResultRecieveMessage {
+ public:
+  struct Setup {
+    int slotNo;
+    /// The objects of the store and of the play screen.
+    Ref<GameObject> sysObj;
+    Ref<GameObject> gameUI;
+    Ref<GemView> gemImg;
+    Ref<Image> gageImg;
+    Ref<Text> levelText;
+    /// Its object is on only when there is experience to show.
+    Ref<Text> getExpText;
+    Ref<GameObject> capImg;
+    Template levelUpEff;
+    Ref<GameObject> lvRoot;
+  };
+
+  explicit levelResultScript(Setup setup) : setup_(std::move(setup)) {}
+
+  /// Plans what the gauge does with the experience that is left.
+  void expCalc() override;
+
+ private:
+  enum class Plan { kIdle, kFillAndLevelUp, kFillAndFinish, kPause, kWaitToAnswer };
+
+  void onEnable() override;
+  void onUpdate() override;
+
+  Gems_s& gem() const;
+  void showLevel() const;
+  void setFill(float amount);
+  void levelUpCalc();
+  void finish();
+  void save() const;
+  void answer();
+
+  Setup setup_;
+  Handle<systemScript> store_;
+  int gemNo_ = 0;
+  Plan plan_ = Plan::kIdle;
+  /// The experience that no level-up has used yet.
+  float getExp_ = 0;
+  float currentAmount_ = 0;
+  /// The fill at which `kFillAndFinish` stops.
+  float targetExp_ = 0;
+  /// Seconds of the pause or the wait.
+  float timer_ = 0;
+};
+
+}  // namespace quill

@@ -1,0 +1,154 @@
+#include "play/screen/ui_script.h"
+
+#include "data/system_script.h"
+#include "messages/level_result_recieve_message.h"
+#include "messages/time_recieve_message.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/scene.h"
+#include "play/field/tum_script.h"
+#include "play/screen/play_texts.h"
+
+namespace quill {
+
+UIScript::UIScript(Setup setup)
+    : setup_(std::move(setup)),
+      shake_(setup_.shake),
+      dia_(setup_.dia),
+      gemStone_(setup_.gemStone),
+      offer_(setup_.offer),
+      item_(setup_.item) {}
+
+void UIScript::onCreate() {
+  field_ = setup_.Main->get<tumScript>();
+  store_ = setup_.sysObj->get<systemScript>();
+}
+
+void UIScript::onEnable() {
+  ended_ = false;
+  levelCalcFlag_ = 0;
+  clearPlay();
+  setup_.levelGage->fillAmount = store_->levelAmount;
+
+  const int language = store_->language;
+  offer_.reset(language);
+  setText(*setup_.normalText, texts::kNormalGroup, language);
+  setText(*setup_.specialText, texts::kSpecialGroup, language);
+  setText(*setup_.zoneText, texts::kZoneGroup, language);
+}
+
+void UIScript::onDisable() { clearPlay(); }
+
+void UIScript::onUpdate() {
+  shake_.step();
+  item_.step(*field_);
+  if (!field_->endFlag) {
+    dia_.step();
+    gemStone_.step();
+    publishBoosts();
+  }
+  stopRewardedVideo();
+}
+
+void UIScript::MainGameStart() { send(setup_.Main, &MainRecieveMessage::startCalc); }
+
+void UIScript::shakeFlagChange() {
+  if (!field_->endFlag) shake_.start();
+}
+
+void UIScript::ItemCalc() { item_.use(*field_); }
+
+void UIScript::drawStone(int gemId) { item_.take(gemId, *store_); }
+
+void UIScript::itemSetEffCalc() { item_.showArrival(); }
+
+void UIScript::diamondUpCalc(float seconds) {
+  dia_.start(seconds);
+  publishBoosts();
+}
+
+void UIScript::gemStoneUpCalc(float seconds) {
+  gemStone_.start(seconds);
+  publishBoosts();
+}
+
+void UIScript::stopRewardedVideo() { offer_.updateMask(); }
+
+void UIScript::stopAllMusic() {
+  currentMusic().pause();
+  setup_.kankyo->pause();
+  scene().instantiate(setup_.buttonSE);
+}
+
+void UIScript::extraDraw() { fire("contineu"); }
+
+void UIScript::playCurrentMusic() {
+  currentMusic().play();
+  setup_.kankyo->play();
+  scene().instantiate(setup_.buttonSE);
+}
+
+void UIScript::extraStartButtonDraw() { offer_.showExtraStart(store_->language); }
+
+void UIScript::movieRewardCalc() {
+  if (ended_ || store_->movieRewardFlag) return;
+  store_->movieRewardFlag = true;
+  send(setup_.Main, &MainRecieveMessage::TimePlusCalc, ContinueOffer::kExtraSeconds);
+  send(setup_.timerObj, &TimeRecieveMessage::extraCalc);
+  fire("extra");
+}
+
+void UIScript::extraStartCalc() {
+  field_->startFlag = true;
+  field_->endFlag = false;
+  send(setup_.Main, &MainRecieveMessage::movieRewardReStartCalc);
+}
+
+void UIScript::endCalcButton() {
+  if (ended_) return;
+  ended_ = true;
+  fire("levelStart");
+  endItemCalc();
+  scene().instantiate(setup_.buttonSE);
+}
+
+void UIScript::endItemCalc() { item_.cashIn(*field_); }
+
+void UIScript::levelResultStart() {
+  for (const auto& slot : setup_.slots) send(slot, &levelResultRecieveMessage::expCalc);
+}
+
+void UIScript::levelResultEnd() {
+  if (++levelCalcFlag_ < setup_.slots.size()) return;
+  levelCalcFlag_ = 0;
+  fire("levelEnd");
+}
+
+void UIScript::toResult() {
+  send(setup_.Main, &MainRecieveMessage::destroyAllGems);
+  send(setup_.sysObj, &SysRecieveMessage::newRecordCalc);
+  send(setup_.sysObj, &SysRecieveMessage::levelBonusCalc);
+  send(setup_.Main, &MainRecieveMessage::lastScoreCalc);
+  setup_.result->setActive(true);
+  setup_.MainRoot->setActive(false);
+}
+
+void UIScript::clearPlay() {
+  shake_.stop();
+  item_.reset();
+  dia_.stop();
+  gemStone_.stop();
+  publishBoosts();
+  setup_.BlurImg->setActive(false);
+}
+
+void UIScript::publishBoosts() {
+  field_->diaUpFlag = dia_.running();
+  field_->gemStoneUpFlag = gemStone_.running();
+}
+
+AudioSource& UIScript::currentMusic() const { return field_->feeverFlag ? *setup_.zoneBGM : *setup_.normalBGM; }
+
+void UIScript::fire(std::string_view trigger) const { object().get<Animator>().setTrigger(trigger); }
+
+}  // namespace quill
