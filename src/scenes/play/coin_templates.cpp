@@ -1,0 +1,75 @@
+#include "scenes/play/coin_templates.h"
+
+#include <cmath>
+
+#include "platform/animation/animator.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "play/coins/coin_gene_script.h"
+#include "play/coins/coin_script.h"
+#include "play/pools/timers.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/play/hud.h"
+
+namespace quill {
+namespace {
+
+constexpr float kCoinSize = 0.36f;
+/// How long a coin takes to spring out, and about how long it then flies.
+constexpr float kAppearSeconds = 0.2f;
+constexpr float kFlightSeconds = 0.8f;
+
+void buildCoin(GameObject& coin) {
+  coin.setActive(false);
+  coin.tag = "coin";
+  coin.layer = kCoinLayer;
+  coin.order = kHudOrder + 1;
+  coin.add<Collider>({.role = ColliderRole::kGhost, .radius = 0.1f});
+  auto& script = coin.add<coinScript>();
+
+  GameObject& body = coin.addChild("body");
+  body.addChild("trail").add<ParticleSystem>({.sprite = "fx/spark",
+                                              .colours = {kit::kGold},
+                                              .rate = 22,
+                                              .trail = true,
+                                              .speed = {0, 0.3f},
+                                              .life = 0.25f,
+                                              .size = {0.14f, 0.26f},
+                                              .endSize = 0.2f});
+  kit::light(body, "fx/glow", {0, 0}, Vec2(kCoinSize * 2), withAlpha(kit::kGold, 0.45f));
+  GameObject& face = kit::picture(body, "ui/coin", {0, 0}, Vec2(kCoinSize)).object();
+
+  // The rules fly the coin straight; its body swings out of that line and back, which makes the arc.
+  Random& chance = coin.scene().engine().effectsRandom();
+  const Vec2 swing{chance.within(-1.1f, 0.9f), chance.within(-0.7f, -0.2f)};
+  constexpr float kEnd = kAppearSeconds + kFlightSeconds;
+  playOnEnable(coin, Clip()
+                         .scale(body, 0, 1, {0, kAppearSeconds, Ease::kOutBack})
+                         .move(body, {0, 0}, swing, {0, 0.55f})
+                         .move(body, swing, {0, 0}, {0.55f, kEnd, Ease::kIn})
+                         .tween(0, 3 * kPi, {0, kEnd, Ease::kLinear},
+                                [&face](float turn) { face.scale.x = 0.2f + 0.8f * std::abs(std::cos(turn)); })
+                         .call(kAppearSeconds, [&script] { script.moveFlag = true; }));
+}
+
+}  // namespace
+
+Template coinBurstTemplate() {
+  return {"coinGene", [](GameObject& emitter) { emitter.add<coinGeneScript>(); }};
+}
+
+Template coinTemplate() { return {"QuillCoin", buildCoin}; }
+
+Template coinArrivalTemplate() {
+  return {"coinGetEff", [](GameObject& effect) {
+            effect.setActive(false);
+            effect.tag = "coinGetEff";
+            effect.add<falseTimer>(0.6f);
+            playOnEnable(effect, Clip().sound("coinGet", 0));
+            kit::flash(effect, 70, withAlpha(kit::kGold, 0.6f));
+            kit::sparks(effect, 90, kit::kGold, 4).life = {0.3f, 0.55f};
+          }};
+}
+
+}  // namespace quill

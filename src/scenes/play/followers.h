@@ -1,0 +1,23 @@
+#pragma once
+
+// Small components that let the play screen's looks follow what its rules hold.
+
+#include <functional>
+
+#include "platform/animation/clip.h"
+
+namespace quill {
+
+/// Fades `object` in while `wanted` holds and out while it does not. Each game starts with it faded out.
+void fadeWith(GameObject& object, float seconds, std::function<bool()> wanted);
+
+/// A switched-off, empty sibling of `view` for the rules to switch at once, while `view` fades after it.
+GameObject& switchFor(GameObject& view, float seconds = 0.2f);
+
+/// Gives `object` an animator that plays `clip` each time `value` rises.
+void playOnRise(GameObject& object, Clip clip, std::function<float()> value);
+
+/// Calls `follow` late in every frame, after the rules have had their turn.
+void everyFrame(GameObject& object, std::function<void()> follow);
+
+}  // namespace quill

@@ -1,0 +1,210 @@
+#include "scenes/play/hud.h"
+
+#include <algorithm>
+
+#include "data/system_script.h"
+#include "platform/physics/collider.h"
+#include "play/clock/time_script.h"
+#include "play/coins/coin_script.h"
+#include "play/items/item_script.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/numbers.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/play/followers.h"
+
+namespace quill {
+namespace {
+
+constexpr float kTopRow = 860;
+constexpr float kClockRow = 728;
+constexpr float kSideX = 400;
+constexpr Vec2 kSidePill{236, 92};
+constexpr Vec2 kRightButton{388, -808};
+constexpr float kButtonSize = 228;
+constexpr Colour kCoinGold = rgb(0xffdf8a);
+
+Clip bump(GameObject& object, float peak) { return Clip().scale(object, 1, peak, {0, 0.28f, Ease::kPulse}); }
+
+GameObject& scorePlate(GameObject& bar) {
+  GameObject& plate = kit::plate(bar, "scorePlate", {0, kTopRow}, {528, 138});
+  GameObject& glow = kit::light(plate, "fx/glow", {0, 0}, {620, 190}, withAlpha(kit::kGold, 0.55f)).object();
+  glow.alpha = 0;
+  scoreScript& score = kit::number(plate, "score", {0, 0}, 86, 450, kit::kIvory);
+  playOnRise(plate, bump(score.object(), 1.14f).fade(glow, 1, 0, {0, 0.45f}),
+             [&score] { return float(score.shown()); });
+  return score.object();
+}
+
+Image& levelPill(GameObject& bar, const systemScript& store) {
+  GameObject& pill = kit::pill(bar, "levelPlate", {-kSideX, kTopRow}, kSidePill);
+  Text& level = kit::label(pill, "playerLevel", {0, 15}, kit::heading({170, 44}, 32));
+  everyFrame(pill, [&level, &store] { level.text = "LV " + std::to_string(store.level); });
+  return kit::gauge(pill, "levelGauge", {0, -18}, {164, 22});
+}
+
+GameObject& coinPill(GameObject& bar) {
+  constexpr Vec2 kCoinAt{-70, 0};
+  GameObject& pill = kit::pill(bar, "coinPlate", {kSideX, kTopRow}, kSidePill);
+  GameObject& coin = kit::picture(pill, "ui/coin", kCoinAt, Vec2(68)).object();
+  scoreScript& count = kit::number(pill, "coins", {30, 0}, 50, 124, kCoinGold);
+  count.object().tag = kCoinNumTag;
+  playOnRise(pill, bump(coin, 1.35f), [&count] { return float(count.shown()); });
+  GameObject& goal = pill.addChild("coinRoot", kCoinAt);
+  goal.tag = kCoinGoalTag;
+  return goal;
+}
+
+/// The kind of gem that has become more frequent, in a ring that runs out.
+BoostGauge::Setup boostBadge(GameObject& bar, std::string name, float x, int gemId, Colour colour) {
+  GameObject& badge = bar.addChild(std::move(name), {x, kClockRow - 4});
+  kit::pulse(kit::light(badge, "fx/glow", {0, 0}, Vec2(230), withAlpha(colour, 0.5f)).object(), 1.2f, 1);
+  kit::picture(badge, "ui/disc", {0, 0}, Vec2(116));
+  Image& ring = kit::picture(badge, "hud/boost_ring", {0, 0}, Vec2(104), colour);
+  ring.fill = Fill::kClockwiseFromTop;
+  kit::sway(kit::gem(badge, {0, 0}, 31, gemId).object(), 18, 3);
+  kit::bob(kit::picture(badge, "hud/boost", {44, -38}, Vec2(44)).object(), 8, 0.8f);
+  return {.icon = switchFor(badge), .gage = ring};
+}
+
+/// Seconds and two smaller decimals under `digits`, centred on it while there are two integer places.
+ClockFace clockFace(GameObject& digits, float pitch, Colour colour, bool hundreds) {
+  const float small = pitch * 0.78f;
+  // The smaller numerals share the baseline of the larger.
+  const float drop = (small - pitch) * 0.64f;
+  const auto place = [&](const char* name, float x, float y, float size) -> Image& {
+    Image& image = kit::picture(digits, "digits/0", {x * pitch, y}, kit::digitSize(size), colour);
+    image.object().name = name;
+    return image;
+  };
+  kit::picture(digits, "digits/point", {0.22f * pitch, 0}, kit::digitSize(pitch), colour);
+  return {.timeHand = hundreds ? &place("timeHand", -2.5f, 0, pitch) : nullptr,
+          .timeTen = place("timeTen", -1.5f, 0, pitch),
+          .timeOne = place("timeOne", -0.5f, 0, pitch),
+          .timePointTen = place("timePointTen", 0.82f, drop, small),
+          .timePointOne = place("timePointOne", 1.6f, drop, small),
+          .numImg = kit::digitSprites()};
+}
+
+/// A bar that the field slides out of its window, with a spark at its end.
+SlidingGauge slidingGauge(GameObject& view, float x, Colour colour) {
+  constexpr Vec2 kBar{SlidingGauge::kLength, 26};
+  GameObject& track = view.addChild("track", {x, 0});
+  track.add<Image>({.sprite = "ui/track", .size = kBar + 8.f, .border = 24});
+  Image& bar = kit::picture(track, "ui/bar", {0, 0}, kBar, colour);
+  bar.border = 20;
+  GameObject& front = track.addChild("front");
+  everyFrame(track, [&bar, &front] { bar.fillAmount = std::max(1 + front.position.x / SlidingGauge::kLength, 0.f); });
+
+  GameObject& tip = front.addChild("tip", {kBar.x / 2, 0});
+  kit::light(tip, "fx/glow", {0, 0}, Vec2(130), colour);
+  kit::spin(kit::light(tip, "fx/spark", {0, 0}, Vec2(84), kWhite).object(), -2);
+  return {.root = switchFor(view), .front = front};
+}
+
+kit::Pressable roundButton(GameObject& bar, std::string name, Vec2 at) {
+  const kit::Pressable button = kit::pressable(bar, std::move(name), at, Vec2(kButtonSize));
+  button.button.actsOnPress = true;
+  kit::picture(button.face, "ui/disc", {0, 0}, Vec2(kButtonSize));
+  kit::picture(button.face, "hud/dial", {0, 0}, Vec2(kButtonSize * 0.86f), withAlpha(kit::kGold, 0.4f));
+  return button;
+}
+
+}  // namespace
+
+TopBar buildTopBar(GameObject& page, const systemScript& store) {
+  constexpr float kBadgeX = 262;
+  GameObject& bar = page.addChild("topBar");
+  return {.object = bar,
+          .score = scorePlate(bar),
+          .levelGage = levelPill(bar, store),
+          .coinRoot = coinPill(bar),
+          .dia = boostBadge(bar, "diamondBoost", -kBadgeX, kFirstSpecialGemId, kit::kIce),
+          .gemStone = boostBadge(bar, "stoneBoost", kBadgeX, kRawStoneId, kit::kGold)};
+}
+
+ClockView buildClockView(GameObject& parent, GameObject& clock) {
+  constexpr float kPitch = 41;
+  constexpr float kDigitsX = 30;
+  const auto seconds = [&clock] { return clock.get<timeScript>().nowTime; };
+
+  GameObject& view = parent.addChild("clockView", {0, kClockRow});
+  GameObject& running = view.addChild("running");
+  Image& aura = kit::light(running, "fx/glow", {0, 0}, {620, 260}, kit::kIce);
+  kit::blink(aura.object(), 0.55f, 0.5f);
+  GameObject& timeEff = switchFor(running, 0.12f);
+
+  GameObject& pill = kit::pill(view, "clockPlate", {0, 0}, {336, 104});
+  GameObject& gain = kit::light(pill, "fx/glow", {0, 0}, {560, 220}, kit::kMint).object();
+  gain.alpha = 0;
+  playOnRise(pill, bump(pill, 1.18f).fade(gain, 1, 0, {0, 0.7f}), seconds);
+  GameObject& hourglass = kit::picture(pill, "hud/hourglass", {-112, 0}, {48, 60}).object();
+  GameObject& digits = pill.addChild("digits", {kDigitsX, 0});
+  const ClockFace face = clockFace(digits, kPitch, kit::kIce, true);
+
+  everyFrame(view, [=, &aura, &digits, &hourglass, &timeEff] {
+    const Colour colour = seconds() <= timeScript::kCountdownFrom ? kit::kRose : kit::kIce;
+    aura.colour = withAlpha(colour, 0.7f);
+    for (const auto& glyph : digits.children()) glyph->get<Image>().colour = colour;
+    const int places = 1 + int(face.timeTen->running()) + int(face.timeHand->running());
+    digits.position.x = kDigitsX + float(places - 2) * kPitch / 2;
+
+    // The glass turns while time runs, and otherwise finishes its turn and stands.
+    constexpr float kDegreesPerFrame = 10;
+    float& angle = hourglass.rotation.z;
+    if (timeEff.activeSelf() || angle != 0) angle = std::fmod(angle - kDegreesPerFrame, 360.f);
+  });
+  return {.object = view, .face = face, .timeEff = timeEff};
+}
+
+ModeGauges buildModeGauges(GameObject& page) {
+  constexpr Colour kZonePink = rgb(0xff8ae6);
+  GameObject& zone = page.addChild("zoneGauge", {0, 618});
+  kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kZonePink, 0.5f)).object(), 0.5f, 0.9f);
+  kit::pill(zone, "plate", {0, 0}, {810, 76});
+
+  GameObject& black = page.addChild("blackGauge", {0, -622});
+  kit::pill(black, "plate", {0, 0}, {730, 76});
+  kit::pulse(kit::picture(black, "hud/eclipse", {-322, 0}, Vec2(116)).object(), 1.15f, 1);
+
+  return {.zone = slidingGauge(zone, -72, kZonePink),
+          .zoneTimer = clockFace(zone.addChild("zoneTime", {312, 0}), 29, kit::kIvory, false),
+          .black = slidingGauge(black, 34, kit::kViolet)};
+}
+
+BottomBar buildBottomBar(GameObject& page) {
+  GameObject& bar = page.addChild("bottomBar");
+  const Vec2 left{-kRightButton.x, kRightButton.y};
+  const kit::Pressable shake = roundButton(bar, "shake", left);
+  GameObject& icon = kit::picture(shake.face, "hud/shake", {0, 0}, Vec2(150)).object();
+
+  const kit::Pressable item = roundButton(bar, "itemSlot", kRightButton);
+  kit::picture(item.face, "hud/socket", {0, 0}, Vec2(150));
+  GameObject& held = item.face.addChild("heldItem");
+  kit::rays(held, {0, 0}, 190, withAlpha(kit::kPaleGold, 0.55f));
+  GameObject& beating = held.addChild("beating");
+  kit::pulse(beating, 1.08f, 1.1f);
+  GemView& gem = kit::gem(beating, {0, 0}, 68);
+  kit::sway(gem.object(), 16, 3.5f);
+  kit::glitter(held, {0, 0}, {150, 150}, 64, 3);
+  playOnEnable(held, Clip().scale(held, 1.7f, 1, {0, 0.35f, Ease::kOutBack}));
+  held.setActive(false);
+
+  // Items fly to where the slot comes to rest, also while the bar is still sliding in.
+  GameObject& goal = page.addChild("itemRoot", kRightButton);
+  goal.tag = kItemGoalTag;
+  goal.add<Collider>({.role = ColliderRole::kTrigger, .radius = 60});
+  goal.add<ItemDrawScript>();
+
+  return {.object = bar,
+          .shake = shake.button,
+          .shakeIcon = icon,
+          .shakeRoot = bar.addChild("shakeRoot", left),
+          .item = item.button,
+          .ItemObj = held,
+          .itemGem = gem,
+          .itemRoot = goal};
+}
+
+}  // namespace quill

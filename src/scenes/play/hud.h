@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/graphics/gem_view.h"
+#include "platform/ui/button.h"
+#include "play/clock/clock_face.h"
+#include "play/field/gauge.h"
+#include "play/screen/boost_gauge.h"
+
+namespace quill {
+
+class systemScript;
+
+/// The canvas is drawn above the field and its effects.
+inline constexpr int kHudOrder = 100;
+/// Where the gems gather, on the canvas.
+inline constexpr Vec2 kFieldCentre{0, 70};
+
+/// The read-outs above the field.
+struct TopBar {
+  GameObject& object;
+  GameObject& score;
+  Image& levelGage;
+  /// The middle of the counter's coin.
+  GameObject& coinRoot;
+  BoostGauge::Setup dia;
+  BoostGauge::Setup gemStone;
+};
+
+TopBar buildTopBar(GameObject& page, const systemScript& store);
+
+struct ClockView {
+  GameObject& object;
+  ClockFace face;
+  GameObject& timeEff;
+};
+
+/// `clock` is the object that will carry the `timeScript`.
+ClockView buildClockView(GameObject& parent, GameObject& clock);
+
+struct ModeGauges {
+  SlidingGauge zone;
+  ClockFace zoneTimer;
+  SlidingGauge black;
+};
+
+ModeGauges buildModeGauges(GameObject& page);
+
+/// The two buttons below the field.
+struct BottomBar {
+  GameObject& object;
+  Button& shake;
+  GameObject& shakeIcon;
+  GameObject& shakeRoot;
+  Button& item;
+  GameObject& ItemObj;
+  GemView& itemGem;
+  GameObject& itemRoot;
+};
+
+BottomBar buildBottomBar(GameObject& page);
+
+}  // namespace quill

@@ -1,0 +1,61 @@
+#include "scenes/play/item_templates.h"
+
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "play/items/item_script.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/play/hud.h"
+
+namespace quill {
+namespace {
+
+void buildFlyingItem(GameObject& item) {
+  item.layer = kItemLayer;
+  item.order = kHudOrder + 1;
+  item.add<RigidBody>({.mass = 0.25f, .gravityScale = 0.8f});
+  item.add<Collider>({.role = ColliderRole::kGhost, .radius = 0.3f});
+
+  auto& dust = item.addChild("dust").add<ParticleSystem>({.colours = {kit::kGold, kit::kViolet},
+                                                          .rate = 60,
+                                                          .trail = true,
+                                                          .life = 0.4f,
+                                                          .size = {0.5f, 0.8f},
+                                                          .endSize = 0.2f});
+  auto& stars = item.addChild("stars").add<ParticleSystem>({.sprite = "fx/spark",
+                                                            .colours = {kit::kIvory, kit::kPaleGold},
+                                                            .rate = 50,
+                                                            .trail = true,
+                                                            .speed = {0.4f, 1.6f},
+                                                            .drag = 2,
+                                                            .life = {0.4f, 0.8f},
+                                                            .size = {0.15f, 0.4f},
+                                                            .endSize = 0.2f});
+  GameObject& body = item.addChild("body");
+  GameObject& ray = kit::rays(body, {0, 0}, 1.3f, kit::kPaleGold);
+  GemView& gem = kit::gem(body, {0, 0}, 0.34f);
+  kit::sway(gem.object(), 22, 1.2f);
+  playOnEnable(body, Clip()
+                         .scale(body, 0.2f, 1.6f, {0, 0.3f, Ease::kOutBack})
+                         .scale(body, 1.6f, 1, {0.45f, 0.9f, Ease::kInOut}));
+  item.add<ItemScript>({.gem = gem, .ray = ray, .particleObj = dust, .particleObj2 = stars});
+}
+
+}  // namespace
+
+Template flyingItemTemplate() { return {"flyingItem", buildFlyingItem}; }
+
+Template itemArrivalTemplate() {
+  // The rules show it at half size.
+  return kit::effect("itemSetEff", 1, [](GameObject& effect) { kit::firework(effect, 480, kit::kPaleGold); });
+}
+
+Template itemUseTemplate() {
+  return kit::effect("ItembuttonEff", 1.1f, [](GameObject& effect) {
+    kit::firework(effect, 300, kit::kIce);
+    kit::shockRing(effect, 900, withAlpha(kit::kViolet, 0.7f), 0.08f);
+  });
+}
+
+}  // namespace quill
