@@ -4,6 +4,7 @@
 #include "scenes/gem_box/gem_box_scene.h"
 #include "scenes/kit/sky.h"
 #include "scenes/login/login_scene.h"
+#include "scenes/play/play_scene.h"
 #include "scenes/player_preferences.h"
 #include "scenes/ranking/ranking_scene.h"
 #include "scenes/scenes.h"
@@ -32,6 +33,7 @@ constexpr void (*kBuilders[])(const Stage&) = {
     buildVideo,
 
     // The game itself.
+    buildPlay,
 
     // The gem collection.
     buildGemBox,

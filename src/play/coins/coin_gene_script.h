@@ -5,7 +5,8 @@
 
 namespace quill {
 
-/// A burst of coins: asks the pool for them one by one, scattered around a point, and then destroys its object.
+/// A burst of coins: asks the pool for them one by one, scattered around a point, and then destroys its
+/// object.
 class coinGeneScript : public Component, public CoinGeneRecieveMessage {
  public:
   void getCoinsCalc(int count, Vec3 position) override;

@@ -11,8 +11,8 @@ namespace quill {
 inline constexpr const char* kItemGoalTag = "goal";
 inline constexpr int kItemLayer = 21;
 
-/// The gem that a broken raw stone releases. It hovers, hops, and homes in on the item slot faster and faster.
-/// Its object needs a rigid body, and never outlasts its game.
+/// The gem that a broken raw stone releases. It hovers, hops, and homes in on the item slot faster and
+/// faster. Its object needs a rigid body, and never outlasts its game.
 class ItemScript : public Component, public ItemRecieveMessage {
  public:
   struct Setup {

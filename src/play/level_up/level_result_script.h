@@ -16,8 +16,17 @@ class systemScript;
 
 /// Where each slot's level-up effect plays under `lvRoot`.
 inline constexpr std::array<Vec2, kSlotCount> kLevelUpPlaces{{
-    {-292, 300}, {-97, 300}, {97, 300}, {292, 300}, {-196, 64}, {0, 64}, {196, 64},
-    {-306, -215}, {-66, -215}, {131, -215}, {323, -215},
+    {-292, 300},
+    {-97, 300},
+    {97, 300},
+    {292, 300},
+    {-196, 64},
+    {0, 64},
+    {196, 64},
+    {-306, -215},
+    {-66, -215},
+    {131, -215},
+    {323, -215},
 }};
 
 /// One slot of the level-up panel. It pours the experience that its gem has earned into a gauge, raises the

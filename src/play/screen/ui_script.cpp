@@ -147,7 +147,9 @@ void UIScript::publishBoosts() {
   field_->gemStoneUpFlag = gemStone_.running();
 }
 
-AudioSource& UIScript::currentMusic() const { return field_->feeverFlag ? *setup_.zoneBGM : *setup_.normalBGM; }
+AudioSource& UIScript::currentMusic() const {
+  return field_->feeverFlag ? *setup_.zoneBGM : *setup_.normalBGM;
+}
 
 void UIScript::fire(std::string_view trigger) const { object().get<Animator>().setTrigger(trigger); }
 

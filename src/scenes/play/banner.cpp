@@ -12,7 +12,12 @@ Banner::Banner(GameObject& parent, std::string name, Vec2 at, const Localized& w
       word_(object_.addChild("word")) {
   kit::light(band_, "fx/glow", {0, 0}, {1100, 300}, withAlpha(colour, 0.4f));
   kit::label(word_, "label", {0, 2},
-             {.box = {860, 190}, .size = 132, .colour = colour, .font = Font::kSerifBold, .wrap = false, .outline = 4},
+             {.box = {860, 190},
+              .size = 132,
+              .colour = colour,
+              .font = Font::kSerifBold,
+              .wrap = false,
+              .outline = 4},
              word);
   ParticleSystem& sparks = kit::sparks(object_, 200, colour, 26);
   sparks.area = {700, 60};
@@ -29,7 +34,10 @@ void Banner::open(Clip& clip, float time) const {
 
 void Banner::close(Clip& clip, float time) const {
   const Span span{time, time + 0.2f, Ease::kIn};
-  clip.fade(object_, 1, 0, span).stretch(band_, {1, 1}, {1, 0}, span).scale(word_, 1, 1.3f, span).hide(object_, span.end);
+  clip.fade(object_, 1, 0, span)
+      .stretch(band_, {1, 1}, {1, 0}, span)
+      .scale(word_, 1, 1.3f, span)
+      .hide(object_, span.end);
 }
 
 }  // namespace quill

@@ -44,13 +44,14 @@ void buildCoin(GameObject& coin) {
   Random& chance = coin.scene().engine().effectsRandom();
   const Vec2 swing{chance.within(-1.1f, 0.9f), chance.within(-0.7f, -0.2f)};
   constexpr float kEnd = kAppearSeconds + kFlightSeconds;
-  playOnEnable(coin, Clip()
-                         .scale(body, 0, 1, {0, kAppearSeconds, Ease::kOutBack})
-                         .move(body, {0, 0}, swing, {0, 0.55f})
-                         .move(body, swing, {0, 0}, {0.55f, kEnd, Ease::kIn})
-                         .tween(0, 3 * kPi, {0, kEnd, Ease::kLinear},
-                                [&face](float turn) { face.scale.x = 0.2f + 0.8f * std::abs(std::cos(turn)); })
-                         .call(kAppearSeconds, [&script] { script.moveFlag = true; }));
+  playOnEnable(coin,
+               Clip()
+                   .scale(body, 0, 1, {0, kAppearSeconds, Ease::kOutBack})
+                   .move(body, {0, 0}, swing, {0, 0.55f})
+                   .move(body, swing, {0, 0}, {0.55f, kEnd, Ease::kIn})
+                   .tween(0, 3 * kPi, {0, kEnd, Ease::kLinear},
+                          [&face](float turn) { face.scale.x = 0.2f + 0.8f * std::abs(std::cos(turn)); })
+                   .call(kAppearSeconds, [&script] { script.moveFlag = true; }));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/banner.h"
+#include "scenes/play/field_orders.h"
 #include "scenes/play/followers.h"
 #include "scenes/play/hud.h"
 #include "scenes/play/scene_texts.h"
@@ -19,8 +20,8 @@ namespace quill {
 namespace {
 
 /// In the play root's terms: behind all gems, and between the gems and those that are raised.
-constexpr int kBehindGemsOrder = -2;
-constexpr int kDimOrder = 3;
+constexpr int kBehindGemsOrder = kGemGlowOrder - 1;
+constexpr int kDimOrder = kGemLabelOrder + 1;
 
 GameObject& layerAt(GameObject& page, std::string name, int order) {
   GameObject& layer = page.addChild(std::move(name));
@@ -32,7 +33,8 @@ GameObject& layerAt(GameObject& page, std::string name, int order) {
 Clip countdown(GameObject& page, GameObject& field, GameObject& clock, GameObject& clockView) {
   constexpr Colour kAlarm = rgb(0xff2a55);
   GameObject& alarm = layerAt(page, "lastSeconds", kBehindGemsOrder);
-  GameObject& edges = kit::light(alarm, "hud/vignette", {0, 0}, Canvas::kCover, withAlpha(kAlarm, 0.8f)).object();
+  GameObject& edges =
+      kit::light(alarm, "hud/vignette", {0, 0}, Canvas::kCover, withAlpha(kAlarm, 0.8f)).object();
   constexpr float kBetweenBeats = 0.4f;
   edges.alpha = kBetweenBeats;
   fadeWith(alarm, 0.5f, [&field, &clock] {

@@ -21,11 +21,14 @@ class Follower : public Component {
 
 class Fader : public Component {
  public:
-  Fader(float seconds, std::function<bool()> wanted) : step_(kFrameTime / seconds), wanted_(std::move(wanted)) {}
+  Fader(float seconds, std::function<bool()> wanted)
+      : step_(kFrameTime / seconds), wanted_(std::move(wanted)) {}
 
  private:
   void onEnable() override { object().alpha = 0; }
-  void onAnimate() override { object().alpha = std::clamp(object().alpha + (wanted_() ? step_ : -step_), 0.f, 1.f); }
+  void onAnimate() override {
+    object().alpha = std::clamp(object().alpha + (wanted_() ? step_ : -step_), 0.f, 1.f);
+  }
 
   float step_;
   std::function<bool()> wanted_;

@@ -95,7 +95,9 @@ SlidingGauge slidingGauge(GameObject& view, float x, Colour colour) {
   Image& bar = kit::picture(track, "ui/bar", {0, 0}, kBar, colour);
   bar.border = 20;
   GameObject& front = track.addChild("front");
-  everyFrame(track, [&bar, &front] { bar.fillAmount = std::max(1 + front.position.x / SlidingGauge::kLength, 0.f); });
+  everyFrame(track, [&bar, &front] {
+    bar.fillAmount = std::max(1 + front.position.x / SlidingGauge::kLength, 0.f);
+  });
 
   GameObject& tip = front.addChild("tip", {kBar.x / 2, 0});
   kit::light(tip, "fx/glow", {0, 0}, Vec2(130), colour);
@@ -161,7 +163,8 @@ ClockView buildClockView(GameObject& parent, GameObject& clock) {
 ModeGauges buildModeGauges(GameObject& page) {
   constexpr Colour kZonePink = rgb(0xff8ae6);
   GameObject& zone = page.addChild("zoneGauge", {0, 618});
-  kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kZonePink, 0.5f)).object(), 0.5f, 0.9f);
+  kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kZonePink, 0.5f)).object(), 0.5f,
+             0.9f);
   kit::pill(zone, "plate", {0, 0}, {810, 76});
 
   GameObject& black = page.addChild("blackGauge", {0, -622});

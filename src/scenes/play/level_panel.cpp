@@ -70,16 +70,17 @@ LevelPanel buildLevelPanel(GameObject& page, GameObject& sysObj, GameObject& gam
     gain.colour = kit::kMint;
     gain.outline = 4;
     gain.locale = "en";
-    slot.add<levelResultScript>({.slotNo = slotNo,
-                                 .sysObj = sysObj,
-                                 .gameUI = gameUI,
-                                 .gemImg = gem,
-                                 .gageImg = gauge,
-                                 .levelText = kit::label(slot, "level", {0, -68}, kit::heading({160, 46}, 33)),
-                                 .getExpText = kit::label(slot, "getExp", {22, 68}, gain),
-                                 .capImg = capMark(slot),
-                                 .levelUpEff = levelUpEffect(),
-                                 .lvRoot = lvRoot});
+    slot.add<levelResultScript>(
+        {.slotNo = slotNo,
+         .sysObj = sysObj,
+         .gameUI = gameUI,
+         .gemImg = gem,
+         .gageImg = gauge,
+         .levelText = kit::label(slot, "level", {0, -68}, kit::heading({160, 46}, 33)),
+         .getExpText = kit::label(slot, "getExp", {22, 68}, gain),
+         .capImg = capMark(slot),
+         .levelUpEff = levelUpEffect(),
+         .lvRoot = lvRoot});
     slots.emplace_back(slot);
     gauges.emplace_back(gauge);
   }

@@ -6,7 +6,7 @@
 #include "play/clock/time_script.h"
 #include "play/clock/zone_timer_script.h"
 #include "play/coins/coin_obj_pool_script.h"
-#include "play/drivers/hand_script.h"
+#include "play/drivers/drivers.h"
 #include "play/field/tum_script.h"
 #include "play/screen/ui_script.h"
 #include "scenes/kit/developer_menu.h"
@@ -128,7 +128,8 @@ void PlayScene::bindButtons(UIScript& screen) const {
   timeUp_.end.onTap(screen, &UIScript::endCalcButton);
 
   // A shake whirls the button's arrows and sends a wave through the field.
-  GameObject& wave = kit::light(page_, "fx/ring", kFieldCentre, Vec2(1300), withAlpha(kit::kGold, 0.5f)).object();
+  GameObject& wave =
+      kit::light(page_, "fx/ring", kFieldCentre, Vec2(1300), withAlpha(kit::kGold, 0.5f)).object();
   wave.alpha = 0;
   playOnRise(wave,
              Clip()

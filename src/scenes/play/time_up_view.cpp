@@ -22,14 +22,20 @@ GameObject& prize(GameObject& card) {
   kit::rays(prize, {0, 0}, 230, withAlpha(kit::kIce, 0.35f));
   kit::bob(kit::picture(prize, "hud/hourglass", {-105, -4}, {116, 145}).object(), 8, 2.4f);
   kit::label(prize, "seconds", {70, 0},
-             {.box = {230, 190}, .size = 150, .colour = kit::kIce, .font = Font::kSerifBold, .outline = 4, .locale = "en"},
+             {.box = {230, 190},
+              .size = 150,
+              .colour = kit::kIce,
+              .font = Font::kSerifBold,
+              .outline = 4,
+              .locale = "en"},
              "+" + std::to_string(int(ContinueOffer::kExtraSeconds)));
   return prize;
 }
 
 GameObject& videoMask(GameObject& card) {
   GameObject& mask = card.addChild("rewardedMask", kOfferButtonAt);
-  mask.add<Image>({.sprite = "ui/pill", .size = kOfferButtonSize, .colour = withAlpha(kWhite, 0.86f), .border = 60});
+  mask.add<Image>(
+      {.sprite = "ui/pill", .size = kOfferButtonSize, .colour = withAlpha(kWhite, 0.86f), .border = 60});
   mask.add<TouchArea>(kOfferButtonSize);
   kit::spin(kit::picture(mask, "ui/spinner", {0, 0}, Vec2(96)).object(), -1.2f);
   return mask;
@@ -56,8 +62,8 @@ TimeUpView buildTimeUpView(GameObject& page, GameObject& adObj) {
   video.label.style.box.x = 510;
   GameObject& mask = videoMask(card);
 
-  const auto extraStart =
-      kit::button(card, "extraStart", kOfferButtonAt, kOfferButtonSize, kit::ButtonStyle::kGold, texts::kPlayOn);
+  const auto extraStart = kit::button(card, "extraStart", kOfferButtonAt, kOfferButtonSize,
+                                      kit::ButtonStyle::kGold, texts::kPlayOn);
   const auto end = kit::button(object, "end", {0, 0}, {520, 136});
 
   return {.object = object,
@@ -85,9 +91,11 @@ Clip TimeUpView::arrive(bool withOffer) const {
 
   Clip clip = Clip().show(veil, 0).fade(veil, 0, 1, {0, 0.5f}).show(object, 0).fade(object, 1, 1, {0, 0.1f});
   banner.open(clip, 0);
-  clip.move(banner.object(), kFieldCentre, bannerRest, {kButtonsTime - 0.2f, kButtonsTime + 0.15f, Ease::kInOut});
+  clip.move(banner.object(), kFieldCentre, bannerRest,
+            {kButtonsTime - 0.2f, kButtonsTime + 0.15f, Ease::kInOut});
   clip.hide(card, 0);
-  if (withOffer) kit::popIn(clip.show(card, kButtonsTime).sound("panelOpen", kButtonsTime), card, kButtonsTime);
+  if (withOffer)
+    kit::popIn(clip.show(card, kButtonsTime).sound("panelOpen", kButtonsTime), card, kButtonsTime);
   const Span rise{kButtonsTime + 0.1f, kButtonsTime + 0.4f};
   clip.show(endButton, 0).fade(endButton, 0, 1, rise).move(endButton, endRest - Vec2(0, 60), endRest, rise);
   return clip.blockingTaps();
