@@ -68,6 +68,7 @@ class ResultSpy : public Spy, public ResultRecieveMessage {
   void drawWarningCalc() override { note("drawWarningCalc"); }
 
   void getCoinsReCalc() override {}
+  void startCoinPhase() override {}
 };
 
 }  // namespace quill::test

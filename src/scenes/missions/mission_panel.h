@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/stage.h"
+#include "screens/missions/mission_script.h"
+
+namespace quill {
+
+inline constexpr Vec2 kMissionPanelSize{940, 200};
+
+/// Adds "mission" to `parent`: the daily-mission panel of the title and of the result screen.
+missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage);
+
+}  // namespace quill
