@@ -3,6 +3,7 @@
 #include "host/ads/built_in_ads.h"
 #include "online/ad_controller_script.h"
 #include "online/screen_spies.h"
+#include "play/clock/time_script.h"
 #include "support/game.h"
 
 namespace quill::test {
@@ -105,6 +106,30 @@ TEST_F(Video, AnEventWaitsForTheMainThreadsNextFrame) {
   EXPECT_EQ(title.take(), Heard{});
   game.step();
   EXPECT_EQ(title.take(), Heard{"rewardedVideoCalc"});
+}
+
+TEST(ContinueOffer, OnlyAWholeVideoBuysTheEightSecondsAndTheMusicComesBackEitherWay) {
+  Game game;
+  game.jumpTo(game.stage().play);
+  game.runFor(4);
+  auto& clock = game.object("play/clock").get<timeScript>();
+  clock.nowTime = 0;
+
+  game.tap("offer/video");
+  game.runFor(1);
+  EXPECT_FALSE(game.audio().playing("mainBGM"));
+  EXPECT_FALSE(game.canTap("timeUp/end"));
+  game.tap("video/close");
+  game.runFor(1);
+  EXPECT_TRUE(game.audio().playing("mainBGM"));
+  EXPECT_FALSE(game.showing("extraStart"));
+
+  game.tap("offer/video");
+  game.runFor(6.2f);
+  game.tap("extraStart");
+  game.runFor(3);
+  EXPECT_EQ(clock.nowTime, 8);
+  EXPECT_TRUE(game.audio().playing("mainBGM"));
 }
 
 }  // namespace
