@@ -79,7 +79,7 @@ void addTierLight(GameObject& light, int tier) {
   kit::light(light, "fx/glow", {0, 0}, Vec2(1300 + 150 * float(tier)), withAlpha(tierColour(tier), 0.7f));
   if (tier < 3) return;
   std::vector<Colour> colours{tierColour(tier), kit::kIvory};
-  if (tier == kTierCount) colours.assign(kRainbow.begin(), kRainbow.end());
+  if (tier == kTierCount) colours.assign(kTierRainbow.begin(), kTierRainbow.end());
   light.addChild("rain", {0, 600})
       .add<ParticleSystem>({.sprite = "fx/spark",
                             .colours = std::move(colours),

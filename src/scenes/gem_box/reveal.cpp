@@ -54,10 +54,10 @@ Image& addBeam(GameObject& parent, Vec2 size) {
 
 GameObject& addRainbow(GameObject& parent) {
   GameObject& fan = parent.addChild("rainbow");
-  const std::size_t beams = 2 * kRainbow.size();
+  const std::size_t beams = 2 * kTierRainbow.size();
   for (std::size_t i = 0; i < beams; ++i) {
     Image& beam = addBeam(fan, {250, 1500});
-    beam.colour = withAlpha(kRainbow.at(i % kRainbow.size()), 0.8f);
+    beam.colour = withAlpha(kTierRainbow.at(i % kTierRainbow.size()), 0.8f);
     beam.object().parent()->rotation.z = 360 * float(i) / float(beams);
   }
   return fan;

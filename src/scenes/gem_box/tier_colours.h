@@ -14,7 +14,7 @@ constexpr Colour tierColour(int tier) {
   return kColours.at(std::size_t(tier - 1));
 }
 
-inline constexpr std::array<Colour, 7> kRainbow{rgb(0xff4d5e), rgb(0xff9a3c), rgb(0xffe14d), rgb(0x4be07a),
-                                                rgb(0x45d6f0), rgb(0x4a7dff), rgb(0xb866ff)};
+inline constexpr std::array<Colour, 7> kTierRainbow{
+    rgb(0xff4d5e), rgb(0xff9a3c), rgb(0xffe14d), rgb(0x4be07a), rgb(0x45d6f0), rgb(0x4a7dff), rgb(0xb866ff)};
 
 }  // namespace quill
