@@ -7,7 +7,9 @@
 #include "data/language.h"
 #include "platform/graphics/gem_view.h"
 #include "platform/graphics/particle_system.h"
+#include "support/backend_faults.h"
 #include "support/game.h"
+#include "support/player.h"
 
 namespace quill::test {
 namespace {
@@ -68,7 +70,8 @@ class GemBox : public testing::Test {
     return sum;
   }
 
-  Game game;
+  BackendFaults faults;
+  Game game{faults.options()};
 };
 
 TEST_F(GemBox, EnteringChargesAtOnceAndCountsTheBalanceDown) {
@@ -83,6 +86,21 @@ TEST_F(GemBox, EnteringChargesAtOnceAndCountsTheBalanceDown) {
 
   game.restart();
   EXPECT_EQ(game.store().QuillCoins, 15'000);
+}
+
+TEST_F(GemBox, TheBackendLearnsTheBalanceOnlyOverANetwork) {
+  registerAtOnce(game);
+  enterWith(25'000);
+  game.step(10);
+  EXPECT_EQ(std::get<int>(backendRecord(game).at("QuillCoin_free")), 15'000);
+
+  open(0);
+  skipToChoices();
+  faults.reachable = false;
+  buyAnother();
+  game.step(10);
+  EXPECT_EQ(game.store().QuillCoins, 5'000);
+  EXPECT_EQ(std::get<int>(backendRecord(game).at("QuillCoin_free")), 15'000);
 }
 
 TEST_F(GemBox, TheGemIsSafeBeforeTheRevealBegins) {

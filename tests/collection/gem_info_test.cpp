@@ -5,8 +5,10 @@
 #include "platform/graphics/gem_view.h"
 #include "platform/graphics/image.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "scenes/gem_info/gem_info_panel.h"
 #include "support/game.h"
+#include "support/screenshot.h"
 
 namespace quill::test {
 namespace {
@@ -42,6 +44,7 @@ TEST_F(GemInfo, ShowsTheRecordAndClosesWithItsBackdrop) {
   peridot.magnification = 1.1f;
   show(7);
   EXPECT_EQ(shownGem(), 7);
+  EXPECT_EQ(game.object("host/skill/skillImg").get<Image>().sprite.name(), "skills/middle_explosion");
   EXPECT_EQ(line("nameText"), "Peridot");
   EXPECT_EQ(line("skillnameText"), "Middle Explosion");
   EXPECT_EQ(line("lvText"), "LV : 2");
@@ -59,6 +62,20 @@ TEST_F(GemInfo, ShowsTheRecordAndClosesWithItsBackdrop) {
   show(100);
   EXPECT_EQ(line("nextText"), "0/10 : التالى");
   EXPECT_EQ(line("rankBonusText"), "1 : رتبة مكافأة");
+}
+
+TEST_F(GemInfo, EveryGemIsReadableInEveryLanguage) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    game.store().language = language;
+    for (const int id : kGemIds) {
+      show(id);
+      for (const char* name : {"nameText", "typeText", "gradeText", "skillnameText", "skillInfoText"}) {
+        const Text& label = game.object(std::string("host/") + name).get<Text>();
+        const TextFit fit = measureText({label.text, &label.style, *kLocaleTags.in(language)});
+        EXPECT_TRUE(fit.readable && !fit.missingGlyph) << label.text;
+      }
+    }
+  }
 }
 
 TEST_F(GemInfo, AnUnknownGemOrLanguageLeavesTheTexts) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collection/texts/gem_labels.h"
 #include "collection/texts/gem_texts.h"
 #include "data/gem_ids.h"
 #include "data/language.h"
@@ -55,25 +56,6 @@ constexpr std::array<Glow, kGemCount> kGlows{{
 }};
 static_assert(std::ranges::equal(kGlows, kGemIds, {}, &Glow::gemId));
 
-constexpr Localized kLevelLine{"LV : {}",      "LV : {}",    "等级 : {}",   "레벨 : {}",
-                               "Livello : {}", "Level : {}", "Niveau : {}", "Уровень : {}",
-                               "Nivel : {}",   "Level : {}", "स्तर : {}",    "{} : مستوى"};
-constexpr Localized kNextLevelLine{"next level : {}",     "次のレベル : {}",       "下一级 : {}",
-                                   "다음 레벨 : {}",      "Prossimo livello : {}", "Nächstes Level : {}",
-                                   "Niveau suivant : {}", "След. уровень : {}",    "Siguiente nivel : {}",
-                                   "Volgend level : {}",  "अगला स्तर : {}",         "{} : التالى"};
-constexpr Localized kScoreLine{"Score : {}",      "スコア : {}", "得分 : {}",  "점수 : {}",
-                               "Punteggio : {}",  "Punkte : {}", "Score : {}", "Очки : {}",
-                               "Puntuación : {}", "Score : {}",  "स्कोर : {}",  "{} : النقاط"};
-constexpr Localized kSkillRankLine{"Skill Rank : {}",       "スキルランク : {}",  "技能等级 : {}",
-                                   "스킬 랭크 : {}",        "Rango abilità : {}", "Fähigkeitsrang : {}",
-                                   "Rang du talent : {}",   "Ранг навыка : {}",   "Rango de habilidad : {}",
-                                   "Vaardigheidsrang : {}", "कौशल रैंक : {}",       "{} : رتبة المهارة"};
-constexpr Localized kRankBonusLine{"Rank Bonus : x{}",    "ランクボーナス : x{}", "等级加成 : x{}",
-                                   "랭크 보너스 : x{}",   "Rank bonus : x{}",     "Rangbonus : x{}",
-                                   "Bonus de rang : x{}", "Бонус ранга : x{}",    "Skill Bonus : x{}",
-                                   "Rangbonus : x{}",     "रैंक बोनस : x{}",        "{} : رتبة مكافأة"};
-
 /// 1.1 and 2, not 1.10000002 and 2.0.
 std::string shortest(float value) { return fmt::format("{:.7g}", value); }
 
@@ -104,16 +86,18 @@ void gemInfoScript::drawGemName(int gemId) {
 }
 
 void gemInfoScript::drawLangCalc(int gemId) {
-  const systemScript& store = *setup_.sysCash;
-  const auto write = [&](Text& line, const Localized& pattern, const auto& value) {
-    if (const auto text = pattern.in(store.language)) line.text = fmt::format(fmt::runtime(*text), value);
+  const int language = setup_.sysCash->language;
+  if (!isLanguage(language)) return;
+  const auto line = [language](const Localized& label, const std::string& value, const char* sign = "") {
+    const std::string word(*label.in(language));
+    return language == kArabic ? value + " : " + word : word + " : " + sign + value;
   };
-  const Gems_s& gem = store.gemData[gemId];
-  write(*setup_.lvText, kLevelLine, gem.GemLevel);
-  write(*setup_.nextText, kNextLevelLine, std::to_string(gem.exp) + '/' + shortest(gem.nextExp));
-  write(*setup_.scoreText, kScoreLine, shortest(std::ceil(gem.baseScore * gem.magnification)));
-  write(*setup_.skillrankText, kSkillRankLine, gem.skillRank);
-  write(*setup_.rankBonusText, kRankBonusLine, shortest(gem.magnification));
+  const Gems_s& gem = setup_.sysCash->gemData[gemId];
+  setup_.lvText->text = line(gem_labels::kLevel, std::to_string(gem.GemLevel));
+  setup_.nextText->text = line(gem_labels::kNextLevel, std::to_string(gem.exp) + '/' + shortest(gem.nextExp));
+  setup_.scoreText->text = line(gem_labels::kScore, shortest(std::ceil(gem.baseScore * gem.magnification)));
+  setup_.skillrankText->text = line(gem_labels::kSkillRank, std::to_string(gem.skillRank));
+  setup_.rankBonusText->text = line(gem_labels::kRankBonus, shortest(gem.magnification), "x");
 }
 
 void gemInfoScript::CloseButtonCalc() { setup_.animator->setTrigger("end"); }

@@ -14,8 +14,7 @@ namespace quill {
 namespace {
 
 constexpr float kTierWidth = 920;
-constexpr float kTierHeader = 72;
-constexpr float kGemRow = 150;
+constexpr float kTierHeight = 350;
 
 GameObject& addSheet(GameObject& card, std::string name, Vec2 size) {
   GameObject& sheet = kit::panel(card, std::move(name), {0, 0}, size);
@@ -31,16 +30,12 @@ void addLittleBox(GameObject& sheet, Vec2 at) {
   kit::glitter(sheet, at, {420, 280}, 60, 5);
 }
 
-/// The stars, the chance and the gems of one tier, from `top` down. Returns its height.
-float addTier(GameObject& sheet, int tier, float top, std::vector<dealScript::GemName>& names) {
+/// The stars, the chance and the gems of one tier.
+void addTier(GameObject& sheet, int tier, float y, std::vector<dealScript::GemName>& names) {
   const std::vector<int> gems = listedGems(tier);
-  const std::size_t rows = gems.size() > 5 ? 2 : 1;
-  const std::size_t columns = gems.size() / rows;
-  const float height = kTierHeader + kGemRow * float(rows) + 6;
-  GameObject& well =
-      kit::well(sheet, "tier" + std::to_string(tier), {0, top - height / 2}, {kTierWidth, height});
+  GameObject& well = kit::well(sheet, "tier" + std::to_string(tier), {0, y}, {kTierWidth, kTierHeight});
 
-  const float header = height / 2 - 38;
+  const float header = kTierHeight / 2 - 38;
   kit::light(well, "fx/glow", {0, header}, {kTierWidth, 90}, withAlpha(tierColour(tier), 0.4f));
   kit::stars(well, {-kTierWidth / 2 + 30 + 22.5f * float(tier), header}, tier, 50);
   TextStyle chance = kit::heading({300, 60}, 44);
@@ -51,15 +46,17 @@ float addTier(GameObject& sheet, int tier, float top, std::vector<dealScript::Ge
   kit::label(well, "chance", {kTierWidth / 2 - 180, header}, chance,
              fmt::format("{:.2f}%", 100 * tierChance(tier)));
 
-  const float pitch = (kTierWidth - 16) / float(columns);
+  const std::size_t inFirstRow = (gems.size() + 1) / 2;
+  const float pitch = (kTierWidth - 16) / float(inFirstRow);
+  TextStyle nameStyle = kit::body({pitch - 8, 46}, 30);
+  nameStyle.wrap = false;
   for (std::size_t i = 0; i < gems.size(); ++i) {
-    const std::size_t row = i / columns;
-    const Vec2 at{pitch * (float(i % columns) - float(columns - 1) / 2),
-                  height / 2 - kTierHeader - 44 - kGemRow * float(row)};
+    const bool first = i < inFirstRow;
+    const std::size_t inRow = first ? inFirstRow : gems.size() - inFirstRow;
+    const Vec2 at{pitch * (float(i % inFirstRow) - float(inRow - 1) / 2), first ? 62 : -76};
     kit::gem(well, at, 40, gems[i]);
-    names.push_back({gems[i], kit::label(well, "name", at + Vec2(0, -73), kit::body({pitch - 6, 66}, 30))});
+    names.push_back({gems[i], kit::label(well, "name", at + Vec2(0, -66), nameStyle)});
   }
-  return height;
 }
 
 }  // namespace
@@ -80,8 +77,9 @@ GemBoxConfirm addGemBoxConfirm(GameObject& parent, systemScript& store) {
   odds.setActive(false);
   Text& title = kit::label(odds, "title", {0, 800}, kit::heading({800, 90}, 58));
   std::vector<dealScript::GemName> names;
-  float top = 730;
-  for (int tier = kTierCount; tier >= 1; --tier) top -= addTier(odds, tier, top, names) + 14;
+  for (int tier = kTierCount; tier >= 1; --tier) {
+    addTier(odds, tier, 565 - (kTierHeight + 10) * float(kTierCount - tier), names);
+  }
   const kit::TextButton close =
       kit::button(odds, "closeOdds", {0, -780}, {420, 120}, kit::ButtonStyle::kGold);
 

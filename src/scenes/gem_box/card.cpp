@@ -1,6 +1,7 @@
 #include "scenes/gem_box/card.h"
 
 #include "collection/box/star_se_script.h"
+#include "collection/texts/gem_labels.h"
 #include "scenes/gem_box/tier_colours.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
@@ -16,17 +17,6 @@ constexpr Localized kNew{
     "NEW", "NEW", "新", "NEW", "NUOVA", "NEU", "NOUVEAU", "НОВЫЙ", "NUEVA", "NIEUW", "नया", "جديد"};
 constexpr Localized kMax{
     "MAX", "MAX", "最高", "MAX", "MAX", "MAX", "MAX", "МАКС.", "MÁX.", "MAX", "अधिकतम", "الأقصى"};
-constexpr Localized kBaseScore{
-    "Base Score", "基本スコア", "基础得分", "기본 점수", "Punteggio base", "Grundpunkte",
-    "Score de base", "Базовые очки", "Puntuación base", "Basisscore", "मूल स्कोर", "النقاط الأساسية"};
-constexpr Localized kScore{
-    "Score", "スコア", "得分", "점수", "Punteggio", "Punkte", "Score", "Очки", "Puntuación", "Score", "स्कोर", "النقاط"};
-constexpr Localized kSkillRank{
-    "Skill Rank", "スキルランク", "技能等级", "스킬 랭크", "Rango abilità", "Fähigkeitsrang",
-    "Rang du talent", "Ранг навыка", "Rango de habilidad", "Vaardigheidsrang", "कौशल रैंक", "رتبة المهارة"};
-constexpr Localized kRankBonus{
-    "Rank Bonus", "ランクボーナス", "等级加成", "랭크 보너스", "Bonus di rango", "Rangbonus",
-    "Bonus de rang", "Бонус ранга", "Bonus de rango", "Rangbonus", "रैंक बोनस", "مكافأة الرتبة"};
 // clang-format on
 
 /// The columns of a line of figures.
@@ -76,7 +66,7 @@ GameObject& addNewMark(GameObject& card, Vec2 at) {
 /// The tier's colour behind the gem. From the third tier on it also rains sparks.
 void addTierLight(GameObject& light, int tier) {
   light.order = -1;
-  kit::light(light, "fx/glow", {0, 0}, Vec2(1300 + 150 * float(tier)), withAlpha(tierColour(tier), 0.7f));
+  kit::light(light, "fx/glow", {0, 0}, Vec2(1300 + 150 * float(tier)), withAlpha(tierColour(tier), 0.5f));
   if (tier < 3) return;
   std::vector<Colour> colours{tierColour(tier), kit::kIvory};
   if (tier == kTierCount) colours.assign(kTierRainbow.begin(), kTierRainbow.end());
@@ -113,12 +103,12 @@ GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
   Text& skillInfo = kit::label(skill, "skillExplanatoryText", {105, -34}, infoStyle);
 
   GameObject& base = card.addChild("baseScore", {0, -205});
-  kit::label(base, "caption", {0, 72}, kit::caption({700, 64}, 42), kBaseScore);
+  kit::label(base, "caption", {0, 72}, kit::caption({700, 64}, 42), gem_labels::kBaseScore);
   GameObject& baseNumber = kit::number(base, "baseScoreNum", {0, -36}, 116, 600).object();
 
-  const GemCard::Change rank = addChange(card, "skillRankUp", -118, kSkillRank);
-  const GemCard::Change bonus = addChange(card, "magUp", -204, kRankBonus);
-  GameObject& score = addLine(card, "scoreUp", -290, kScore);
+  const GemCard::Change rank = addChange(card, "skillRankUp", -118, gem_labels::kSkillRank);
+  const GemCard::Change bonus = addChange(card, "magUp", -204, gem_labels::kRankBonus);
+  GameObject& score = addLine(card, "scoreUp", -290, gem_labels::kScore);
   addArrow(score);
   GameObject& before =
       kit::number(score, "baseScoreOriginalNum", kBefore, kFigureSize, kFigureWidth).object();

@@ -252,7 +252,7 @@ Reveal addReveal(GameObject& parent, GemView& drawnGem, Vec2 gemPlace, float gem
   floor.scale.y = 0.32f;
   kit::picture(floor, "fx/glow", {0, 0}, {1200, 1000}, kit::kNight);
   GameObject& floorLight = floor.addChild("floorLight");
-  GameObject& arrival = root.addChild("stand", kFloor).addChild("arrival");
+  GameObject& arrival = root.addChild("stand", kFloor + Vec2(0, 20)).addChild("arrival");
   const TreasureBox box = addTreasureBox(arrival);
   ParticleSystem& glints = addTwinkles(arrival, "glints", {0, 240}, {620, 440}, 4);
   ParticleSystem& kiraEff = addRisingMotes(root);

@@ -56,7 +56,7 @@ GameObject& addGemInfoPanel(GameObject& parent, systemScript& store, GameObject&
       .blurImg = backdrop,
       .gem = showcase.gem,
       .glowObj = glow,
-      .skillImg = kit::picture(skill, "skills/small_explosion", {-322, 0}, Vec2(176)),
+      .skillImg = skill.addChild("skillImg", {-322, 0}).add<Image>({.size = Vec2(176)}),
       .nameText = name,
       .typeText = type,
       .skillnameText = kit::label(skill, "skillnameText", {100, 105}, skillStyle),
