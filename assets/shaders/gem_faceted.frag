@@ -33,45 +33,43 @@ float turns(vec2 p) {
 }
 
 void main() {
+  // Which mirror this is: a wedge, crossed by two families of lines that make kites or terraces.
   float reach = length(place.xy);
   float around = turns(place.xy) * wedges;
   float across = wave(around);
-  float slant = mix(0.9 * across, 0.0, stepped);
-  float outwards = reach * mix(2.1, 4.6 + 0.3 * (1.0 - across * across), stepped);
-  vec3 lattice = vec3(around * (2.0 - stepped), outwards + slant, outwards - slant);
+  float offMiddle = across * 3.1416 / wedges;
+  float outwards = reach * mix(1.7, 3.9 - 1.95 * offMiddle * offMiddle, stepped);
+  float slant = 0.62 * across * (1.0 - stepped);
+  vec3 lattice = vec3(around, outwards + slant, outwards - slant);
   vec3 mirror = floor(lattice);
 
   float phase = dot(mirror, vec3(0.382, 0.29, 0.47)) + 0.173 * mirror.x * mirror.y +
                 dot(normal, vec3(0.9, 1.3, 1.1)) + dot(key, vec3(0.5, 0.35, 0.3));
-  float sparkle = wave(phase);
   // Mirrors fade into each other over a pixel, or their edges would crawl.
-  vec3 toSeam = (1.0 - wave(lattice)) * radius * vec3(reach * 1.6 / wedges, 0.13, 0.13);
-  sparkle = mix(0.55, sparkle, min(min(toSeam.x, min(toSeam.y, toSeam.z)), 1.0));
+  vec3 toSeam = (1.0 - wave(lattice)) * radius * vec3(reach * 3.2 / wedges, 0.16, 0.16);
+  float inside = min(min(toSeam.x, min(toSeam.y, toSeam.z)), 1.0);
+  float sparkle = mix(0.55, wave(phase), inside);
 
   // Light that enters on one side leaves on the other.
-  float gathered = 0.5 - 0.5 * dot(place.zw, key.xy);
+  float gathered = 0.5 - 0.55 * dot(place.zw, key.xy);
   float facing = dot(normal, vec3(-0.5, 0.7, -0.5));
-  float light = 0.1 + sparkle * sparkle * (0.5 + 0.6 * gathered) + 0.3 * gathered + 0.16 * facing;
+  float ownFacet = wave(dot(normal, vec3(2.9, 2.3, 1.12)));
+  float light = sparkle * sparkle * (0.36 + 0.5 * gathered) + 0.3 * gathered + 0.2 * facing + 0.24 * ownFacet - 0.02;
 
-  float zone = mix(1.5 - 2.3 * length(place.zw), 0.5 + 2.2 * place.z + place.x, sided);
+  float zone = mix(1.5 - 2.3 * length(place.zw), 0.5 + 1.6 * place.z + 0.8 * place.x, sided);
   vec3 hue = mix(body, accent, clamp(zone, 0.0, 1.0));
-  vec3 shadow = hue * mix(hue, vec3(1.0), 0.25) * (0.72 - 0.62 * depth) * vec3(0.95, 0.88, 1.08);
-  vec3 stone = mix(shadow, hue, smoothstep(0.12, 0.72, light));
-  stone += max(light - 0.66, 0.0) * (0.45 + 0.9 * hue);
+  vec3 shadow = hue * hue * (0.7 - 0.62 * depth) * vec3(0.95, 0.84, 1.1);
+  vec3 stone = mix(shadow, hue, smoothstep(0.06, 0.68, light));
+  stone += max(light - 0.62, 0.0) * (0.55 + 0.9 * hue);
 
-  vec3 rainbow = clamp(2.2 * wave(3.7 * phase + 0.5 * reach + vec3(0.0, 0.333, 0.667)) - 0.3, 0.25, 1.15);
-  stone = mix(stone, rainbow, fire * smoothstep(0.5, 0.85, wave(2.3 * phase + 0.31)));
+  vec3 rainbow = clamp(1.8 * wave(3.7 * phase + 0.5 * reach + vec3(0.0, 0.333, 0.667)), 0.35, 1.0);
+  stone = mix(stone, rainbow, fire * inside * smoothstep(0.55, 0.9, wave(2.3 * phase + 0.31)));
 
-  float glint = max(dot(normal, vec3(-0.37, 0.5, -0.783)), 0.0);
-  glint *= glint; glint *= glint; glint *= glint; glint *= glint;
-  glint *= glint * (0.75 + 0.35 * dot(place.zw, key.xy));
-  float lineWidth = 0.8 + 0.004 * radius;
-  float line = max(1.0 - min(edges.x, min(edges.y, edges.z)) / lineWidth, 0.0);
-  vec3 shine = mix(hue, vec3(1.0), 0.7);
-  stone = mix(stone, shine, line * (0.3 + 0.3 * max(facing, 0.0)) * (0.4 + 0.6 * reflection));
-  stone = mix(stone * (0.7 + 0.3 * reflection), vec3(1.0), 0.75 * glint * reflection);
+  float line = max(1.0 - min(edges.x, min(edges.y, edges.z)) / (0.8 + 0.004 * radius), 0.0);
+  float glint = smoothstep(0.93, 1.0, dot(normal, vec3(-0.37, 0.5, -0.783))) * (1.05 - 0.8 * gathered);
+  stone = mix(stone, 0.35 * hue + 0.65, line * (0.32 + 0.3 * facing) * (0.4 + 0.6 * reflection));
+  stone = mix(stone * (0.7 + 0.3 * reflection), vec3(1.0), 0.8 * glint * reflection);
 
-  stone = min(stone, 1.0);
-  stone = mix(stone + flash * 0.5 * hue, vec3(1.0), flash * flash * 0.5 + flash * 0.5);
+  stone = mix(stone * (1.0 + 0.5 * flash) + 0.35 * flash * hue, vec3(1.0), flash * (0.3 + 0.7 * flash));
   colour = vec4(min(stone, 1.0), 1.0) * tint * edges.w;
 }

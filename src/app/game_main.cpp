@@ -10,7 +10,6 @@
 #include "host/user_folder.h"
 #include "host/window/window.h"
 #include "platform/engine/engine.h"
-#include "platform/log.h"
 #include "scenes/scenes.h"
 
 namespace quill {
@@ -39,7 +38,7 @@ int main() {
     quill::play();
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
-    quill::logError(failure.what());
+    quill::reportFailure(failure.what());
     return EXIT_FAILURE;
   }
 }

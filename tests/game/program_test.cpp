@@ -53,7 +53,7 @@ class Program : public testing::Test {
     // Nothing of the desktop that the tests run on.
     environment.insert(environment.end(),
                        {"XDG_DATA_HOME=" + home.path().string(), "XDG_RUNTIME_DIR=" + home.path().string(),
-                        "DISPLAY=", "WAYLAND_DISPLAY=none", "SDL_AUDIODRIVER=dummy"});
+                        "XDG_CURRENT_DESKTOP=", "DISPLAY=", "WAYLAND_DISPLAY=none", "SDL_AUDIODRIVER=dummy"});
     return Daemon({.arguments = {program}, .log = home.path() / "game.log", .environment = environment});
   }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/render/bitmap.h"
-#include "platform/math.h"
+#include "host/render/hull.h"
 
 namespace quill {
 
@@ -22,6 +22,7 @@ struct Artwork {
   /// The finest first, each half the size of the one before.
   std::vector<Bitmap> levels;
   bool opaque = false;
+  Hull hull;
 };
 
 /// The sprite name of everything in assets/art/.

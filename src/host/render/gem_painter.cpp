@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kRefractiveIndex = 1.9f;
 /// How far behind the gem's middle the facets lie that are seen through it.
-constexpr float kPavilionDepth = 0.9f;
+constexpr float kPavilionDepth = 0.55f;
 /// A distance in pixels at which an edge no longer shows.
 constexpr float kFarFromEdge = 100;
 

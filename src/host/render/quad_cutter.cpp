@@ -78,4 +78,17 @@ void cutQuad(const QuadShape& quad, Vec2 pictureSize, std::vector<Patch>& patche
   }
 }
 
+Patch trimQuad(Vec2 size, const Hull& hull, float margin) {
+  // A cut that takes off less is not worth another triangle.
+  constexpr float kLeastGain = 0.05f;
+  Patch patch = Patch::rectangle({-size / 2.f, size / 2.f}, {{0, 0}, {1, 1}});
+  for (std::size_t i = 0; i < Hull::kDirections.size(); ++i) {
+    const Vec2 direction = Hull::kDirections[i];
+    const float toEdge = glm::dot(direction, direction) / 2;
+    const float limit = hull.reach[i] + 2 * margin * toEdge;
+    if (limit < toEdge * (1 - kLeastGain)) patch = cut(patch, direction / size, limit);
+  }
+  return patch;
+}
+
 }  // namespace quill

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "host/render/hull.h"
 #include "platform/graphics/draw_list.h"
 
 namespace quill {
@@ -16,8 +17,7 @@ struct Patch {
     Vec2 uv;
   };
 
-  /// A rectangle that has been cut twice has at most this many corners.
-  static constexpr std::size_t kMostCorners = 6;
+  static constexpr std::size_t kMostCorners = 8;
 
   static Patch rectangle(const Rect& area, const Rect& uv);
 
@@ -30,5 +30,8 @@ float borderScale(const QuadShape& quad);
 
 /// Replaces `patches` by what the quad's border and fill make of a picture of `pictureSize`.
 void cutQuad(const QuadShape& quad, Vec2 pictureSize, std::vector<Patch>& patches);
+
+/// What lies within `hull`, widened by `margin` of the picture, of a picture stretched over `size`.
+Patch trimQuad(Vec2 size, const Hull& hull, float margin);
 
 }  // namespace quill

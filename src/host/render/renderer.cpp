@@ -9,6 +9,8 @@ namespace quill {
 namespace {
 
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+/// In pixels. Below this, more triangles cost more than the empty pixels that they spare.
+constexpr float kSmallestTrimmed = 56;
 
 Colour premultiplied(Colour colour, Blend blend) {
   const float alpha = std::min(colour.a, 1.f);
@@ -75,7 +77,13 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
   const TextureRegion& region = image.regionFor(std::max(pixelsPerUnit.x, pixelsPerUnit.y));
   const Colour tint = premultiplied(job.command.colour, quad.blend);
 
-  cutQuad(quad, image.size, patches_);
+  const Vec2 pixels = pixelsPerUnit * image.size;
+  const float shortSide = std::min(pixels.x, pixels.y);
+  if (quad.border <= 0 && quad.fillAmount >= 1 && shortSide >= kSmallestTrimmed) {
+    patches_.assign(1, trimQuad(quad.size, image.hull, 1 / shortSide));
+  } else {
+    cutQuad(quad, image.size, patches_);
+  }
   for (const Patch& patch : patches_) {
     add({&plain_, region.texture, image.opaque && tint.a == 1}, patch, region.uv, job.projection, tint);
   }

@@ -27,7 +27,7 @@ SpriteAtlas::SpriteAtlas() {
 const SpriteImage& SpriteAtlas::image(const Sprite& sprite) {
   if (const auto found = images_.find(sprite); found != images_.end()) return found->second;
   const Artwork art = loader_.take(sprite.name());
-  SpriteImage image{art.size, art.opaque, {}};
+  SpriteImage image{art.size, art.opaque, {}, art.hull};
   for (const Bitmap& level : art.levels)
     image.levels.push_back({store(level), float(level.width) / art.size.x});
   return images_.emplace(sprite, std::move(image)).first->second;

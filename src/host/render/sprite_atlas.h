@@ -31,6 +31,7 @@ struct SpriteImage {
   Vec2 size;
   bool opaque;
   std::vector<Level> levels;
+  Hull hull;
 };
 
 /// Every sprite that has been drawn. Small ones share a few textures, so that they share a batch.

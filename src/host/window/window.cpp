@@ -1,6 +1,7 @@
 #include "host/window/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <thread>
@@ -14,6 +15,7 @@
 namespace quill {
 namespace {
 
+constexpr const char* kTitle = "Quill Gems";
 constexpr ScreenSize kPictureSize{576, 1024};
 constexpr ScreenSize kSmallestWindow{180, 320};
 /// Kept free on the display for the window's title bar.
@@ -51,7 +53,7 @@ SDL_Window* openWindow() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const glm::ivec2 size = sizeThatFitsDisplay();
   SDL_Window* window =
-      SDL_CreateWindow("Quill Gems", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) failWithoutGraphics();
   return window;
@@ -67,7 +69,7 @@ SDL_GLContext openContext(SDL_Window* window) {
 }  // namespace
 
 Window::VideoSystem::VideoSystem() {
-  SDL_SetHint(SDL_HINT_APP_NAME, "Quill Gems");
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -156,5 +158,13 @@ void Window::startTextInput(float caretX, float caretY) {
 }
 
 void Window::stopTextInput() { SDL_StopTextInput(); }
+
+void reportFailure(const char* message) {
+  logError(message);
+  const char* desktop = SDL_getenv("XDG_CURRENT_DESKTOP");
+  if (desktop != nullptr && *desktop != 0 && isatty(STDERR_FILENO) == 0) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message, nullptr);
+  }
+}
 
 }  // namespace quill

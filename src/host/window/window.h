@@ -51,4 +51,8 @@ class Window final : public Device {
   ScreenSize pictureSize_;
 };
 
+/// Tells the player why the game has to end: in the log, and in a dialog if it was started from a desktop,
+/// where nobody sees the log.
+void reportFailure(const char* message);
+
 }  // namespace quill

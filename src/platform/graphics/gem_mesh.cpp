@@ -13,6 +13,7 @@ constexpr float kGirdleBottomZ = -0.08f;
 constexpr float kCuletZ = 0.78f;
 /// The length of outline that one main facet takes up, roughly.
 constexpr float kFacetWidth = 0.68f;
+constexpr int kFewestWedges = 6;
 
 /// A smaller copy of the outline at some height.
 struct Terrace {
@@ -127,7 +128,7 @@ class Cutter {
       for (const int index : rings.back()) {
         const auto n = float(index);
         mesh_.points[index] +=
-            0.11f * Vec3(std::sin(n * 12.9f), std::sin(n * 7.3f + 1), std::sin(n * 4.1f + 2));
+            0.075f * Vec3(std::sin(n * 12.9f), std::sin(n * 7.3f + 1), std::sin(n * 4.1f + 2));
       }
     }
     for (std::size_t r = 1; r < rings.size(); ++r) {
@@ -232,7 +233,7 @@ class Cutter {
       for (std::size_t i = 0; i < 3; ++i)
         face.neighbours[i] = owners.at({face.points[(i + 1) % 3], face.points[i]});
     }
-    mesh_.wedges = wedges;
+    mesh_.wedges = wedges < kFewestWedges ? 2 * wedges : wedges;
     return std::move(mesh_);
   }
 

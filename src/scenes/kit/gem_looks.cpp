@@ -6,7 +6,7 @@ namespace {
 // Points reach a little beyond the unit circle, so that every outline has about the same weight.
 constexpr GemOutline kRound{12, {{{0, 1, 0.066f}}}};
 constexpr GemOutline kOval{10, {{{0, 1.07f, 0.079f}}}, 0.76f};
-constexpr GemOutline kCushion{4, {{{36, 1.04f, 0.14f}, {54, 1.04f, 0.07f}}}};
+constexpr GemOutline kCushion{4, {{{34, 1.03f, 0.15f}, {56, 1.03f, 0.05f}}}};
 constexpr GemOutline kPillow{2, {{{-42, 0.98f, 0.26f}, {42, 0.98f, 0.04f}}}};
 constexpr GemOutline kTrillion{3, {{{0, 1.13f, 0.12f}}}};
 constexpr GemOutline kCutTriangle{3, {{{-13, 1.08f}, {13, 1.08f}}}};
@@ -36,7 +36,7 @@ constexpr GemOutline kFlame{1,
                               {242, 0.9f, 0.14f},
                               {306, 1.04f, -0.08f},
                               {322, 0.62f, -0.06f}}}};
-constexpr GemOutline kMoon{1, {{{14, 1.04f, -0.24f}, {98, 1.04f, 0.4f}, {236, 0.98f, 0.4f}}}};
+constexpr GemOutline kMoon{1, {{{4, 1.03f, -0.27f}, {96, 1.03f, 0.33f}, {230, 1.03f, 0.33f}}}};
 constexpr GemOutline kBlossom{5, {{{36, 0.74f, 0.48f}}}};
 constexpr GemOutline kClover{4, {{{45, 0.68f, 0.58f}}}};
 constexpr GemOutline kCompassStar{4, {{{0, 1.16f}, {45, 0.68f}}}};
@@ -77,10 +77,10 @@ constexpr Entry kLooks[] = {
     {14, {rgb(0xffbde0), Cut::kBrilliant, kBlossom, 0.2f}},                                  // Kunzite
     {15, {rgb(0x14aeff), Cut::kStep, kShield, 0.45f}},                                       // Apatite
     {16, {rgb(0xc3c9f2), Cut::kCabochon, kMoon, 0.2f, 0.1f, Zoning::kCore, rgb(0x9cd2ff)}},  // Moonstone
-    {100, {rgb(0xf0f5ff), Cut::kBrilliant, kRound, 0.2f, 0.85f}},                            // Diamond
+    {100, {rgb(0xeaf4ff), Cut::kBrilliant, kRound, 0.35f, 0.85f}},                           // Diamond
     {101, {rgb(0xfff0c8), Cut::kBrilliant, kSun, 0.15f, 1}},  // Emperor diamond
     {200, {rgb(0xb0c0dc), Cut::kStep, kOctagon, 0.45f}},      // Goshenite
-    {201, {rgb(0x6a6078), Cut::kStep, kSquare, 1}},           // Onyx
+    {201, {rgb(0x5c5470), Cut::kStep, kSquare, 1}},           // Onyx
     {202, {rgb(0xff9046), Cut::kBrilliant, kKite, 0.35f}},    // Topaz
     {203, {rgb(0xf2384e), Cut::kCabochon, kEgg, 0.45f, 1}},   // Red opal
     {204, {rgb(0xf58f0f), Cut::kCabochon, kPillow, 0.5f, 0, Zoning::kCore, rgb(0xffc933)}},    // Amber
