@@ -68,7 +68,7 @@ Template coinArrivalTemplate() {
             effect.tag = "coinGetEff";
             effect.add<falseTimer>(0.6f);
             playOnEnable(effect, Clip().sound("coinGet", 0));
-            kit::flash(effect, 70, withAlpha(kit::kGold, 0.6f));
+            kit::shockRing(effect, 80, withAlpha(kit::kGold, 0.5f));
             kit::sparks(effect, 90, kit::kGold, 4).life = {0.3f, 0.55f};
           }};
 }

@@ -43,20 +43,23 @@ Clip countdown(GameObject& page, GameObject& field, GameObject& clock, GameObjec
 
   GameObject& beat = page.addChild("countDown", kFieldCentre);
   beat.alpha = 0;
-  GameObject& dial = kit::light(beat, "hud/dial", {0, 0}, Vec2(980), kit::kRose).object();
-  Image& numeral = kit::light(beat, "digits/0", {0, 0}, kit::digitSize(300), rgb(0xffd0d8, 0.75f));
+  GameObject& dial = kit::light(beat, "hud/dial", {0, 0}, Vec2(1040), kAlarm).object();
+  // The numeral keeps clear of the gems, which the player needs to see now more than ever.
+  GameObject& second = beat.addChild("second", Vec2(0, -760) - kFieldCentre);
+  kit::light(second, "fx/glow", {0, 0}, Vec2(560), kAlarm);
+  Image& numeral = kit::picture(second, "digits/0", {0, 0}, kit::digitSize(190), rgb(0xffe4e8));
   const auto showSecond = [&numeral, &clock] {
-    const long second = std::lround(clock.get<timeScript>().nowTime);
-    numeral.sprite = kit::digitSprites().at(std::size_t(std::clamp(second, 1L, 9L)));
+    const long left = std::lround(clock.get<timeScript>().nowTime);
+    numeral.sprite = kit::digitSprites().at(std::size_t(std::clamp(left, 1L, 9L)));
   };
   return Clip()
       .call(0, showSecond)
       .fade(edges, 1, kBetweenBeats, {0, 0.8f})
-      .fade(beat, 1, 0, {0.05f, 0.7f, Ease::kInOut})
-      .scale(numeral.object(), 0.7f, 1.25f, {0, 0.7f})
+      .fade(beat, 1, 0, {0.2f, 0.9f, Ease::kIn})
+      .scale(second, 1.7f, 1, {0, 0.3f, Ease::kOutBack})
       .scale(dial, 1.18f, 1, {0, 0.4f})
       .turn(dial, 6, 0, {0, 0.3f, Ease::kOutBack})
-      .scale(clockView, 1, 1.3f, {0, 0.45f, Ease::kPulse});
+      .scale(clockView, 1, 1.22f, {0, 0.45f, Ease::kPulse});
 }
 
 Clip dim(GameObject& page) {
@@ -79,10 +82,11 @@ Clip blackMode(GameObject& page, GameObject& field) {
 }
 
 Clip zoneBanner(GameObject& page) {
-  const Banner banner(page, "zoneBanner", kFieldCentre, texts::kZoneBanner, rgb(0xffc4f2));
+  // Below the gems, as play goes on.
+  const Banner banner(page, "zoneBanner", {0, -560}, texts::kZoneBanner, rgb(0xffc4f2));
   Clip clip;
   banner.open(clip, 0);
-  banner.close(clip, 0.65f);
+  banner.close(clip, 1.2f);
   return clip;
 }
 

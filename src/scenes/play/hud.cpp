@@ -1,11 +1,13 @@
 #include "scenes/play/hud.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/system_script.h"
 #include "platform/physics/collider.h"
 #include "play/clock/time_script.h"
 #include "play/coins/coin_script.h"
+#include "play/field/tum_script.h"
 #include "play/items/item_script.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
@@ -31,7 +33,7 @@ GameObject& scorePlate(GameObject& bar) {
   GameObject& plate = kit::plate(bar, "scorePlate", {0, kTopRow}, {528, 138});
   GameObject& glow = kit::light(plate, "fx/glow", {0, 0}, {620, 190}, withAlpha(kit::kGold, 0.55f)).object();
   glow.alpha = 0;
-  scoreScript& score = kit::number(plate, "score", {0, 0}, 86, 450, kit::kIvory);
+  scoreScript& score = kit::number(plate, "score", {0, 0}, 96, 440, kit::kIvory);
   playOnRise(plate, bump(score.object(), 1.14f).fade(glow, 1, 0, {0, 0.45f}),
              [&score] { return float(score.shown()); });
   return score.object();
@@ -116,7 +118,7 @@ kit::Pressable roundButton(GameObject& bar, std::string name, Vec2 at) {
 }  // namespace
 
 TopBar buildTopBar(GameObject& page, const systemScript& store) {
-  constexpr float kBadgeX = 262;
+  constexpr float kBadgeX = 272;
   GameObject& bar = page.addChild("topBar");
   return {.object = bar,
           .score = scorePlate(bar),
@@ -160,14 +162,17 @@ ClockView buildClockView(GameObject& parent, GameObject& clock) {
   return {.object = view, .face = face, .timeEff = timeEff};
 }
 
-ModeGauges buildModeGauges(GameObject& page) {
+ModeGauges buildModeGauges(GameObject& page, GameObject& field) {
+  GameObject& gauges = page.addChild("modeGauges");
+  fadeWith(gauges, 0.25f, [&field] { return !field.get<tumScript>().endFlag; });
+
   constexpr Colour kZonePink = rgb(0xff8ae6);
-  GameObject& zone = page.addChild("zoneGauge", {0, 618});
+  GameObject& zone = gauges.addChild("zoneGauge", {0, 618});
   kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kZonePink, 0.5f)).object(), 0.5f,
              0.9f);
   kit::pill(zone, "plate", {0, 0}, {810, 76});
 
-  GameObject& black = page.addChild("blackGauge", {0, -622});
+  GameObject& black = gauges.addChild("blackGauge", {0, -622});
   kit::pill(black, "plate", {0, 0}, {730, 76});
   kit::pulse(kit::picture(black, "hud/eclipse", {-322, 0}, Vec2(116)).object(), 1.15f, 1);
 

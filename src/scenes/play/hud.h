@@ -43,7 +43,8 @@ struct ModeGauges {
   SlidingGauge black;
 };
 
-ModeGauges buildModeGauges(GameObject& page);
+/// They make way while time is up. `field` is the object that will carry the `tumScript`.
+ModeGauges buildModeGauges(GameObject& page, GameObject& field);
 
 /// The two buttons below the field.
 struct BottomBar {

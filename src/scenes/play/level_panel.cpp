@@ -1,5 +1,7 @@
 #include "scenes/play/level_panel.h"
 
+#include <cmath>
+
 #include "play/level_up/level_result_script.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
@@ -12,7 +14,7 @@ namespace quill {
 namespace {
 
 /// The slots stand at `kLevelUpPlaces`, which are laid out for a smaller page.
-constexpr float kGridScale = 1.17f;
+constexpr float kGridScale = 1.16f;
 
 Template levelUpEffect() {
   return kit::effect("levelUpEff", 1.2f, [](GameObject& effect) {
@@ -51,21 +53,21 @@ void tickWhileFilling(GameObject& object, std::vector<Ref<Image>> gauges) {
 }  // namespace
 
 LevelPanel buildLevelPanel(GameObject& page, GameObject& sysObj, GameObject& gameUI) {
-  GameObject& panel = kit::panel(page, "levelPanel", {0, 0}, {1050, 1270});
+  GameObject& panel = kit::panel(page, "levelPanel", {0, 0}, {1056, 1250});
   panel.setActive(false);
-  kit::label(panel, "heading", {0, 540}, kit::heading({800, 96}, 64), texts::kGemExperience);
-  kit::divider(panel, {0, 472}, 760);
+  kit::label(panel, "heading", {0, 532}, kit::heading({800, 96}, 64), texts::kGemExperience);
+  kit::divider(panel, {0, 466}, 760);
 
-  GameObject& lvRoot = panel.addChild("lvRoot", {0, -110});
+  GameObject& lvRoot = panel.addChild("lvRoot", {-6, -112});
   lvRoot.scale = Vec3(kGridScale);
   std::vector<Ref<GameObject>> slots;
   std::vector<Ref<Image>> gauges;
   for (int slotNo = 0; slotNo < kSlotCount; ++slotNo) {
     GameObject& slot = lvRoot.addChild("slot" + std::to_string(slotNo), kLevelUpPlaces[std::size_t(slotNo)]);
-    kit::well(slot, "cell", {0, -20}, {182, 218});
-    GemView& gem = kit::gem(slot, {0, 12}, 52);
+    kit::plate(slot, "cell", {0, -20}, {184, 220}).alpha = 0.6f;
+    GemView& gem = kit::gem(slot, {0, 8}, 50);
     kit::sway(gem.object(), 14, 4 + float(slotNo % 4) * 0.7f);
-    Image& gauge = kit::gauge(slot, "gauge", {0, -104}, {152, 22});
+    Image& gauge = kit::gauge(slot, "gauge", {0, -102}, {148, 22});
     TextStyle gain = kit::caption({120, 40}, 28, Align::kRight);
     gain.colour = kit::kMint;
     gain.outline = 4;
@@ -76,8 +78,8 @@ LevelPanel buildLevelPanel(GameObject& page, GameObject& sysObj, GameObject& gam
          .gameUI = gameUI,
          .gemImg = gem,
          .gageImg = gauge,
-         .levelText = kit::label(slot, "level", {0, -68}, kit::heading({160, 46}, 33)),
-         .getExpText = kit::label(slot, "getExp", {22, 68}, gain),
+         .levelText = kit::label(slot, "level", {0, -66}, kit::heading({160, 46}, 33)),
+         .getExpText = kit::label(slot, "getExp", {16, 66}, gain),
          .capImg = capMark(slot),
          .levelUpEff = levelUpEffect(),
          .lvRoot = lvRoot});
@@ -91,7 +93,7 @@ LevelPanel buildLevelPanel(GameObject& page, GameObject& sysObj, GameObject& gam
           .slots = std::move(slots),
           .normalText = kit::label(lvRoot, "normalText", {0, 432}, kit::caption({600, 54}, 34)),
           .specialText = kit::label(lvRoot, "specialText", {kLevelUpPlaces[kSpecialSlot].x, kLowerHeadings},
-                                    kit::caption({236, 50}, 34)),
+                                    kit::caption({210, 50}, 34)),
           .zoneText = kit::label(lvRoot, "zoneText", {kLevelUpPlaces[kFirstZoneSlot + 1].x, kLowerHeadings},
                                  kit::caption({500, 50}, 34))};
 }

@@ -72,7 +72,7 @@ class PlayScene {
   GameObject& page_ = canvas_.addChild("page");
   TopBar top_ = buildTopBar(page_, stage_.system.get<systemScript>());
   ClockView clockView_ = buildClockView(top_.object, clock_);
-  ModeGauges gauges_ = buildModeGauges(page_);
+  ModeGauges gauges_ = buildModeGauges(page_, field_);
   BottomBar bottom_ = buildBottomBar(page_);
   TimeUpView timeUp_ = buildTimeUpView(page_, stage_.ads);
   LevelPanel levels_ = buildLevelPanel(page_, stage_.system, canvas_);

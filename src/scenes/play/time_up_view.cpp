@@ -59,7 +59,7 @@ TimeUpView buildTimeUpView(GameObject& page, GameObject& adObj) {
   const auto video = kit::button(card, "video", kOfferButtonAt, kOfferButtonSize, kit::ButtonStyle::kGold);
   kit::picture(video.face, "icons/video", {-270, 0}, Vec2(88), kit::kInk);
   video.label.object().position.x = 46;
-  video.label.style.box.x = 510;
+  video.label.style.box = {480, 104};
   GameObject& mask = videoMask(card);
 
   const auto extraStart = kit::button(card, "extraStart", kOfferButtonAt, kOfferButtonSize,
