@@ -61,7 +61,7 @@ TEST_F(Chains, WhatAPressHitsFirstDecidesWhetherItStartsAChain) {
     return started;
   };
   EXPECT_TRUE(slideOntoGemFrom({2, -1, 0}));
-  EXPECT_FALSE(slideOntoGemFrom(game.object("play/itemButton").worldPosition()));
+  EXPECT_FALSE(slideOntoGemFrom(game.object("play/itemSlot").worldPosition()));
   EXPECT_FALSE(slideOntoGemFrom(gems[0]->object().position));
   EXPECT_EQ(gems[2]->mNum, 1);
 }

@@ -62,12 +62,12 @@ class SoakGame {
     game_.jumpTo(game_.stage().play);
     playUntilTimeUp();
     if (chance_.between(0, 2) == 0) {
-      tap("play/rewardedButton");
-      tap("play/extraStartButton");
+      tap("offer/video");
+      tap("play/extraStart");
       while (alive() && field_.endFlag) step();
       playUntilTimeUp();
     }
-    tap("play/endButton");
+    tap("timeUp/end");
     while (alive() && game_.stage().play.active()) step();
   }
 
@@ -120,7 +120,7 @@ class SoakGame {
     if (whim < 8) {
       finger_ = {chance_.within(-2, 2), chance_.within(-1, 3.4f), 0};
     } else if (whim < 10) {
-      finger_ = game_.object(whim == 8 ? "play/itemButton" : "play/shakeButton").worldPosition();
+      finger_ = game_.object(whim == 8 ? "play/itemSlot" : "play/shake").worldPosition();
     } else if (whim == 10) {
       finger_ = {chance_.within(-9, 9), chance_.within(-9, 9), 0};
     }

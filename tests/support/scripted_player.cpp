@@ -57,7 +57,7 @@ int worth(const Run& run) {
 
 }  // namespace
 
-tumScript& fieldOf(const Game& game) { return game.stage().play.descendant("Main").get<tumScript>(); }
+tumScript& fieldOf(const Game& game) { return game.stage().play.descendant("field").get<tumScript>(); }
 
 void ScriptedPlayer::act() {
   if (wait_ > 0) {
@@ -90,7 +90,7 @@ void ScriptedPlayer::plan() {
   const bool itemHeld = game_.stage().playCanvas.get<UIScript>().itemReady();
   // An item that cannot act stays in its slot, so it gets every other turn at most.
   triedItem_ = itemHeld && !triedItem_;
-  if (triedItem_) return tapAt(game_.object("play/itemButton").worldPosition());
+  if (triedItem_) return tapAt(game_.object("play/itemSlot").worldPosition());
   if (stone != gems.end()) return tapAt((*stone)->object().position);
 
   Run best;
@@ -104,7 +104,7 @@ void ScriptedPlayer::plan() {
   }
   const bool allArrived = gems.size() + 4 >= field_.gems().size();
   if (allArrived || game_.engine().frame() % 120 == 0) {
-    tapAt(game_.object("play/shakeButton").worldPosition());
+    tapAt(game_.object("play/shake").worldPosition());
     wait_ = kFramesToSettle;
   }
 }

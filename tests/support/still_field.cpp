@@ -40,7 +40,7 @@ StillField::StillField(GameOptions options)
     const auto line = std::div(int(i), 5);
     field.gems()[i]->object().position = {float(line.rem - 2), float(14 + line.quot), 0};
   }
-  require(game.runUntil([this] { return game.canTap("play/shakeButton"); }), "the game does not open");
+  require(game.runUntil([this] { return game.canTap("play/shake"); }), "the game does not open");
 }
 
 tumType& StillField::place(const Placement& placement) {
@@ -98,8 +98,8 @@ void StillField::timeUp() {
 
 void StillField::takeExtraTime() {
   game.runFor(1.5f);
-  game.tap("play/rewardedButton");
-  game.tap("play/extraStartButton", 12);
+  game.tap("offer/video");
+  game.tap("play/extraStart", 12);
   require(game.runUntil([this] { return field.startFlag; }, 4), "play does not resume");
 }
 

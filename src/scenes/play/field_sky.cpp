@@ -142,7 +142,7 @@ FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
                                  .fadeIn = 0.3f}),
           .zoneP = addEmitter(sky, "zoneP",
                               {.sprite = "fx/streak",
-                               .colours = kRainbow,
+                               .colours = rainbow(),
                                .rate = 55,
                                .playOnEnable = false,
                                .radius = {2.3f, 2.9f},

@@ -39,7 +39,7 @@ void paintMerge(GameObject& effect) {
 void paintBigMerge(GameObject& effect) {
   addFlares(effect, {{.sprite = "fx/ring", .colour = kIce, .from = 0.4f, .to = 0.85f, .life = 0.35f}});
   addParticles(effect, {.sprite = "fx/spark",
-                        .colours = kRainbow,
+                        .colours = rainbow(),
                         .burst = 18,
                         .radius = 0.22f,
                         .speed = {0.4f, 1.2f},
@@ -66,7 +66,7 @@ Template transformEffect() {
   return gemEffect("returnEff", 1.1f, [](GameObject& effect, int /*gemId*/) {
     addFlares(effect, {{.sprite = "fx/spark", .from = 1, .to = 2.2f, .life = 0.4f, .turn = 45},
                        {.sprite = "fx/ring", .colour = kIce, .from = 0.6f, .to = 1.5f, .life = 0.4f}});
-    addSparks(effect, 0.7f, 12, kRainbow);
+    addSparks(effect, 0.7f, 12, rainbow());
   });
 }
 

@@ -36,6 +36,11 @@ class GemOrigin : public Component, public GemEffectRecieveMessage {
 
 }  // namespace
 
+std::vector<Colour> rainbow() {
+  return {rgb(0xff4d5e), rgb(0xff9d3c), rgb(0xffe74a), rgb(0x4dff8a),
+          rgb(0x45dcff), rgb(0x5d7bff), rgb(0xcf62ff)};
+}
+
 Colour lightOfGem(int gemId) {
   const Colour tint = kit::gemLook(gemId)->tint;
   return {Vec3(tint) / std::max({tint.r, tint.g, tint.b}), 1};

@@ -11,8 +11,8 @@
 
 namespace quill {
 
-inline const std::vector<Colour> kRainbow{rgb(0xff4d5e), rgb(0xff9d3c), rgb(0xffe74a), rgb(0x4dff8a),
-                                          rgb(0x45dcff), rgb(0x5d7bff), rgb(0xcf62ff)};
+/// Its seven colours.
+std::vector<Colour> rainbow();
 
 /// The light that a gem gives: its own colour at full brightness.
 Colour lightOfGem(int gemId);

@@ -201,21 +201,21 @@ void sevenColoursWind(GameObject& effect, int /*gemId*/) {
   // The area can be many screens wide. The light stays where it can be seen.
   const float reach = std::min(kReach, 2.8f * worldUnit(effect));
   std::vector<Flare> whirl{{.sprite = "fx/glow", .from = 1.4f * reach, .to = 0.6f * reach, .life = 0.25f}};
-  for (const Colour& colour : kRainbow) {
+  for (const Colour& colour : rainbow()) {
     whirl.push_back({.sprite = "fx/gust",
                      .colour = colour,
                      .from = 0.2f * reach,
                      .to = 0.75f * reach,
                      .life = 0.85f,
                      .aspect = 2,
-                     .angle = 360.f * float(whirl.size()) / float(kRainbow.size()),
+                     .angle = 360.f * float(whirl.size()) / float(rainbow().size()),
                      .turn = -200,
                      .offset = {0.35f, 0.95f},
                      .fadeOut = 0.55f});
   }
   addFlares(effect, std::move(whirl));
-  addStreaks(effect, 1.1f * reach, 28, kRainbow);
-  addSparks(effect, 1.1f * reach, 40, kRainbow);
+  addStreaks(effect, 1.1f * reach, 28, rainbow());
+  addSparks(effect, 1.1f * reach, 40, rainbow());
   playSound(effect, "skillRainbow");
 }
 

@@ -18,7 +18,7 @@ void smallBurst(GameObject& effect, int gemId) {
   const Colour light = lightOfGem(gemId);
   addBlast(effect, 0.9f, light);
   addSplinters(effect, 1.1f, 10, light);
-  addStreaks(effect, 1.3f, 16, kRainbow);
+  addStreaks(effect, 1.3f, 16, rainbow());
   addSparks(effect, 1.2f, 12, {light, kIvory});
 }
 
@@ -29,8 +29,8 @@ void mediumBurst(GameObject& effect, int gemId) {
       effect,
       {{.sprite = "fx/starburst", .colour = kPaleGold, .from = 1.6f, .to = 3.6f, .life = 0.45f, .turn = 25}});
   addSplinters(effect, 1.6f, 16, light);
-  addStreaks(effect, 2, 28, kRainbow);
-  addSparks(effect, 1.9f, 28, kRainbow);
+  addStreaks(effect, 2, 28, rainbow());
+  addSparks(effect, 1.9f, 28, rainbow());
 }
 
 /// Rubble is drawn together in a closing seal, and a raw stone is born of it.
@@ -60,19 +60,19 @@ void reincarnation(GameObject& effect) {
 /// White light fans out into its colours.
 void deviousChange(GameObject& effect) {
   std::vector<Flare> fan;
-  fan.reserve(kRainbow.size());
-  for (const Colour& colour : kRainbow) {
+  fan.reserve(rainbow().size());
+  for (const Colour& colour : rainbow()) {
     fan.push_back({.sprite = "fx/pillar",
                    .colour = colour,
                    .from = 3,
                    .to = 6.5f,
                    .life = 1,
                    .aspect = 0.11f,
-                   .turn = 180.f * float(fan.size() + 1) / float(kRainbow.size()),
+                   .turn = 180.f * float(fan.size() + 1) / float(rainbow().size()),
                    .fadeOut = 0.55f});
   }
   addFlares(effect, std::move(fan));
-  addSparks(effect, 2.2f, 36, kRainbow);
+  addSparks(effect, 2.2f, 36, rainbow());
   playSound(effect, "skillDiamond");
 }
 
@@ -122,8 +122,8 @@ void zoneStart(GameObject& effect, int gemId) {
               .aspect = 0.1f,
               .angle = 90}});
   addSplinters(effect, 2.4f, 30, light);
-  addStreaks(effect, 3.4f, 48, kRainbow);
-  addSparks(effect, 3, 50, kRainbow);
+  addStreaks(effect, 3.4f, 48, rainbow());
+  addSparks(effect, 3, 50, rainbow());
 }
 
 /// A blue sun that throws off its shell.
