@@ -21,6 +21,11 @@ std::string bareMessage(const soci::soci_error& error) {
   return message;
 }
 
+/// SOCI does not export the type information that the sanitizer would check this cast with.
+__attribute__((no_sanitize("vptr"))) PGconn* postgresOf(soci::session& session) {
+  return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+}
+
 template <typename Work>
 void translatingErrors(const Work& work) {
   try {
@@ -75,7 +80,7 @@ Connection::Connection(const DatabaseUrl& url) : driver_(std::make_unique<Driver
       session << "PRAGMA foreign_keys = ON";
     } else {
       session.open(*soci::factory_postgresql(), url.connectString());
-      driver_->postgres = static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+      driver_->postgres = postgresOf(session);
       session << "SET statement_timeout = " << kPatienceMilliseconds;
       // A server of ours that freezes in a transaction must not keep its locks from the others.
       session << "SET idle_in_transaction_session_timeout = " << 2 * kPatienceMilliseconds;

@@ -16,19 +16,36 @@ class ConnectionPool {
 
   /// Returns `work(connection)`.
   template <typename Work>
-  auto with(const Work& work) {
+  auto read(const Work& work) {
+    return lend(work);
+  }
+
+  /// The same, as one transaction.
+  template <typename Work>
+  auto write(const Work& work) {
+    // SQLite has one writer at a time, and the others poll for its lock ever more seldom: in a rush some
+    // would never get it. Here they queue instead.
+    std::unique_lock turn(sqliteWriter_, std::defer_lock);
+    if (url_.isSqlite()) turn.lock();
+    return lend(
+        [&](Connection& connection) { return connection.transaction([&] { return work(connection); }); });
+  }
+
+ private:
+  template <typename Work>
+  auto lend(const Work& work) {
     std::unique_ptr<Connection> connection = take();
     auto result = work(*connection);
     giveBack(std::move(connection));
     return result;
   }
 
- private:
   std::unique_ptr<Connection> take();
   std::unique_ptr<Connection> takeIdle();
   void giveBack(std::unique_ptr<Connection> connection);
 
   const DatabaseUrl url_;
+  std::mutex sqliteWriter_;
   std::mutex idleMutex_;
   std::vector<std::unique_ptr<Connection>> idle_;
 };

@@ -9,12 +9,6 @@ using std::int32_t;
 using std::int64_t;
 using std::string;
 
-/// Returns `work(connection)`, run as one transaction.
-template <typename Work>
-auto write(ConnectionPool& pool, const Work& work) {
-  return pool.with([&](Connection& sql) { return sql.transaction([&] { return work(sql); }); });
-}
-
 std::optional<Account> selectAccount(Connection& sql, const string& rest, Connection::Values values) {
   const auto rows =
       sql.rows<int64_t, string, string>("SELECT id, name, password_hash FROM accounts " + rest, values);
@@ -61,11 +55,11 @@ void moveBetweenBands(Connection& sql, int32_t from, int32_t to) {
 }  // namespace
 
 void Store::check() {
-  pool_.with([](Connection& sql) { return sql.value<int32_t>("SELECT version FROM schema_version"); });
+  pool_.read([](Connection& sql) { return sql.value<int32_t>("SELECT version FROM schema_version"); });
 }
 
 bool Store::addAccount(const string& name, const string& passwordHash, const StoredToken& token) {
-  return write(pool_, [&](Connection& sql) {
+  return pool_.write([&](Connection& sql) {
     const auto id = sql.value<int64_t>(
         "INSERT INTO accounts (name, password_hash) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING RETURNING "
         "id",
@@ -76,11 +70,11 @@ bool Store::addAccount(const string& name, const string& passwordHash, const Sto
 }
 
 std::optional<Account> Store::accountNamed(const string& name) {
-  return pool_.with([&](Connection& sql) { return selectAccount(sql, "WHERE name = $1", {name}); });
+  return pool_.read([&](Connection& sql) { return selectAccount(sql, "WHERE name = $1", {name}); });
 }
 
 void Store::addToken(AccountId account, const StoredToken& token) {
-  write(pool_, [&](Connection& sql) {
+  pool_.write([&](Connection& sql) {
     sql.execute("DELETE FROM tokens WHERE expires_at <= $1", {token.issuedAt});
     insertToken(sql, account, token);
     return true;
@@ -88,14 +82,14 @@ void Store::addToken(AccountId account, const StoredToken& token) {
 }
 
 std::optional<Account> Store::accountOfToken(const string& tokenHash, int64_t now) {
-  return pool_.with([&](Connection& sql) {
+  return pool_.read([&](Connection& sql) {
     return selectAccount(sql, "JOIN tokens ON account_id = id WHERE hash = $1 AND expires_at > $2",
                          {tokenHash, now});
   });
 }
 
 string Store::addRecord(const Record& record) {
-  return write(pool_, [&](Connection& sql) {
+  return pool_.write([&](Connection& sql) {
     const RecordFields& fields = record.fields;
     const auto added = sql.value<string>(
         "INSERT INTO records (object_id, account_id, name, date, high_score, icon, level, language, coins) "
@@ -110,7 +104,7 @@ string Store::addRecord(const Record& record) {
 }
 
 Store::Update Store::updateRecord(const string& objectId, AccountId writer, const RecordFields& changes) {
-  return write(pool_, [&](Connection& sql) {
+  return pool_.write([&](Connection& sql) {
     // The old score must hold until its band is left. SQLite's transaction has locked everything already.
     const string lock = sql.isSqlite() ? "" : " FOR UPDATE";
     const auto found = sql.rows<int64_t, int32_t>(
@@ -131,11 +125,11 @@ Store::Update Store::updateRecord(const string& objectId, AccountId writer, cons
 }
 
 std::vector<Record> Store::recordsWithId(const string& objectId) {
-  return pool_.with([&](Connection& sql) { return selectRecords(sql, "WHERE object_id = $1", {objectId}); });
+  return pool_.read([&](Connection& sql) { return selectRecords(sql, "WHERE object_id = $1", {objectId}); });
 }
 
 std::vector<Record> Store::bestRecords(int limit) {
-  return pool_.with(
+  return pool_.read(
       [&](Connection& sql) { return selectRecords(sql, "ORDER BY high_score DESC, id LIMIT $1", {limit}); });
 }
 
@@ -144,7 +138,7 @@ std::vector<Record> Store::bestRecords(int limit) {
 int64_t Store::countAbove(int32_t score) {
   const int32_t band = bandOf(score);
   const int32_t topOfBand = band * kBandWidth + (kBandWidth - 1);
-  return pool_.with([&](Connection& sql) {
+  return pool_.read([&](Connection& sql) {
     return sql
         .value<int64_t>(
             "SELECT (SELECT COALESCE(SUM(records), 0) FROM score_bands WHERE band > $1) + "

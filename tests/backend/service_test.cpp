@@ -5,6 +5,7 @@
 
 #include "backend/caller.h"
 #include "backend/connection.h"
+#include "support/disk_faults.h"
 #include "support/temp_folder.h"
 
 namespace quill::test {
@@ -68,6 +69,12 @@ TEST_F(ServiceTest, AFaultIsNeverCalledAWrongPassword) {
   backDoor.execute("BEGIN IMMEDIATE");
   EXPECT_EQ(ada.logIn("Ada").status, 503) << "locked";
   backDoor.execute("ROLLBACK");
+  EXPECT_EQ(ada.logIn("Ada").status, 200);
+
+  {
+    const FullDisk fullDisk;
+    EXPECT_EQ(ada.logIn("Ada").status, 503) << "a full disk";
+  }
   EXPECT_EQ(ada.logIn("Ada").status, 200);
 
   backDoor.execute("UPDATE accounts SET password_hash = substr(password_hash, 1, 60)");
