@@ -1,5 +1,6 @@
 #include "scenes/play/coin_templates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animation/animator.h"
@@ -16,9 +17,9 @@ namespace quill {
 namespace {
 
 constexpr float kCoinSize = 0.36f;
-/// How long a coin takes to spring out, and about how long it then flies.
+/// How long a coin takes to spring out, and the longest that it then flies.
 constexpr float kAppearSeconds = 0.2f;
-constexpr float kFlightSeconds = 0.8f;
+constexpr float kFlightSeconds = 1;
 
 void buildCoin(GameObject& coin) {
   coin.setActive(false);
@@ -40,18 +41,22 @@ void buildCoin(GameObject& coin) {
   kit::light(body, "fx/glow", {0, 0}, Vec2(kCoinSize * 2), withAlpha(kit::kGold, 0.45f));
   GameObject& face = kit::picture(body, "ui/coin", {0, 0}, Vec2(kCoinSize)).object();
 
-  // The rules fly the coin straight; its body swings out of that line and back, which makes the arc.
+  // The rules fly the coin straight. Its body swings out of that line and is back on it at the counter, which
+  // makes the arc.
   Random& chance = coin.scene().engine().effectsRandom();
-  const Vec2 swing{chance.within(-1.1f, 0.9f), chance.within(-0.7f, -0.2f)};
-  constexpr float kEnd = kAppearSeconds + kFlightSeconds;
-  playOnEnable(coin,
-               Clip()
-                   .scale(body, 0, 1, {0, kAppearSeconds, Ease::kOutBack})
-                   .move(body, {0, 0}, swing, {0, 0.55f})
-                   .move(body, swing, {0, 0}, {0.55f, kEnd, Ease::kIn})
-                   .tween(0, 3 * kPi, {0, kEnd, Ease::kLinear},
-                          [&face](float turn) { face.scale.x = 0.2f + 0.8f * std::abs(std::cos(turn)); })
-                   .call(kAppearSeconds, [&script] { script.moveFlag = true; }));
+  const Vec3 swing{chance.within(-1.2f, 1), chance.within(-0.7f, -0.2f), 0};
+  const auto arc = [&coin, &body, swing, goal = coin.scene().findWithTag(kCoinGoalTag)](float out) {
+    constexpr float kSwingsBackWithin = 3;
+    const float away = std::min(glm::distance(coin.position, goal->worldPosition()) / kSwingsBackWithin, 1.f);
+    body.position = swing * out * eased(Ease::kOut, away);
+  };
+  const auto spin = [&face](float turn) { face.scale.x = 0.2f + 0.8f * std::abs(std::cos(turn)); };
+  const Span life{0, kAppearSeconds + kFlightSeconds};
+  playOnEnable(coin, Clip()
+                         .scale(body, 0, 1, {0, kAppearSeconds, Ease::kOutBack})
+                         .tween(0, 1, life, arc)
+                         .tween(0, 4 * kPi, {life.start, life.end, Ease::kLinear}, spin)
+                         .call(kAppearSeconds, [&script] { script.moveFlag = true; }));
 }
 
 }  // namespace
