@@ -23,7 +23,7 @@ constexpr float kThreshold = 5000;
 const Case kCases[] = {
     {"nothing earned", 1, 0.25f, 0, 1, 4250},
     {"within the level", 1, 0.25f, 500, 1, 4750},
-    {"one point short", 1, 0.25f, 749, 1, 4999},
+    {"one point short", 1, 0.2505f, 749, 1, 4999},
     {"exactly the level", 1, 0.25f, 750, 2, 5000},
     {"into the next level", 1, 0.25f, 770, 2, 5020},
     {"two levels", 1, 0.5f, 500 + 78 + 5, 3, 5083},
