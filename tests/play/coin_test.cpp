@@ -22,7 +22,6 @@ class Coins : public ScreenFixture {
   std::vector<Handle<GameObject>> inFlight() const { return game.scene().findAllWithTag("coin"); }
 
   coinObjPoolScript& pool = game.object("coinPool").get<coinObjPoolScript>();
-  Vec3 goal = game.object("coinRoot").worldPosition();
 };
 
 TEST_F(Coins, ABurstScattersACoinEveryThirdFrameAndAllReachTheCounter) {
@@ -46,6 +45,7 @@ TEST_F(Coins, ABurstScattersACoinEveryThirdFrameAndAllReachTheCounter) {
 
 // Some of these distances make a coin reach the goal in the very frame in which its second is over.
 TEST_F(Coins, ACoinCountsOnceFromAnyDistance) {
+  const Vec3 goal = game.object("coinRoot").worldPosition();
   int sent = 0;
   for (int tenths = 0; tenths < 120; tenths += 30) {
     for (int i = 0; i < 30; ++i, ++sent) pool.OnCoin(goal - Vec3(0, float(tenths + i) / 10, 0));
