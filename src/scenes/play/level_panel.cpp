@@ -43,7 +43,7 @@ GameObject& capMark(GameObject& slot) {
 /// Ticks while any of the gauges rises.
 void tickWhileFilling(GameObject& object, std::vector<Ref<Image>> gauges) {
   constexpr float kFillPerTick = 0.05f;
-  playOnRise(object, Clip().sound("levelGageSE", 0), [gauges = std::move(gauges), kFillPerTick] {
+  playOnRise(object, Clip().sound("levelGageSE", 0), [gauges = std::move(gauges)] {
     float ticks = 0;
     for (const auto& gauge : gauges) ticks += std::floor(gauge->fillAmount / kFillPerTick);
     return ticks;
