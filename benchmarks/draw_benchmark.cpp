@@ -1,5 +1,5 @@
 #include "draw_timing.h"
-#include "host/render/typesetter.h"
+#include "host/render/offscreen.h"
 #include "scenes/kit/gem_looks.h"
 #include "support/sketch.h"
 
@@ -16,14 +16,44 @@ Vec2 seed(int index, float spacing) {
 
 void addSky(Sketch& sketch) { sketch.add(QuadShape{sketch.sprite("sky/night"), kScreen}, kScreen / 2.f); }
 
-/// What no frame can beat: the picture cleared and covered once.
+/// The yardstick: the picture cleared, covered once and resolved from four samples a pixel. It is the least
+/// that a frame with smooth edges costs when they come from multisampling; the game's own do not.
 void drawFloor(benchmark::State& state) {
+  Sketch sketch(kScreen);
+  addSky(sketch);
+  const glm::ivec2 size = kScreen;
+  const OffscreenRenderer context;
+  Renderer renderer;
+  const gl::Framebuffer resolved({size.x, size.y});
+  const gl::Framebuffer sampled({size.x, size.y});
+
+  GLuint name = 0;
+  glGenRenderbuffers(1, &name);
+  const gl::Name samples(name, [](GLuint old) { glDeleteRenderbuffers(1, &old); });
+  glBindRenderbuffer(GL_RENDERBUFFER, samples);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples);
+
+  const auto frame = [&] {
+    sampled.bind();
+    renderer.draw(sketch.list, {{0, 0}, kScreen});
+    resolved.bind(GL_DRAW_FRAMEBUFFER);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFinish();
+  };
+  frame();
+  if (glGetError() != GL_NO_ERROR) state.SkipWithError("The driver cannot multisample.");
+  for ([[maybe_unused]] auto iteration : state) frame();
+}
+
+/// What no frame of the game can beat: the picture cleared and covered once, with nothing to resolve.
+void drawSky(benchmark::State& state) {
   Sketch sketch(kScreen);
   addSky(sketch);
   timeDrawing(state, sketch.list);
 }
 
-/// The floor, and thirty gems of the size they have on the field.
+/// The sky, and thirty gems of the size they have on the field.
 void drawGems(benchmark::State& state) {
   Sketch sketch(kScreen);
   addSky(sketch);
@@ -31,7 +61,7 @@ void drawGems(benchmark::State& state) {
   timeDrawing(state, sketch.list);
 }
 
-/// The floor, thirty glows and three hundred sparks.
+/// The sky, thirty glows and three hundred sparks.
 void drawLights(benchmark::State& state) {
   Sketch sketch(kScreen);
   addSky(sketch);
@@ -46,6 +76,7 @@ void asFrame(benchmark::internal::Benchmark* timed) {
   timed->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(drawFloor)->Name("Frame/DrawFloor")->Apply(asFrame);
+BENCHMARK(drawSky)->Name("Frame/DrawSky")->Apply(asFrame);
 BENCHMARK(drawGems)->Name("Frame/DrawGems")->Apply(asFrame);
 BENCHMARK(drawLights)->Name("Frame/DrawLights")->Apply(asFrame);
 

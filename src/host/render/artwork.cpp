@@ -19,7 +19,7 @@ constexpr int kSmallestLevel = 8;
 /// Small things are often shown enlarged, and finer pixels cost them little. Backdrops have none to spare.
 float densityFor(Vec2 size) {
   const float side = std::sqrt(size.x * size.y);
-  return kScreenDensity * (side <= 200 ? 3.f : side <= 640 ? 1.5f : 1.f);
+  return kScreenDensity * (side <= 100 ? 3.f : side <= 640 ? 1.5f : 1.f);
 }
 
 /// Rounds so that halving the picture twice leaves no odd pixel, which would shift it.
@@ -55,6 +55,7 @@ Artwork Artwork::load(const std::string& name) {
   const auto& pixels = art.levels.front().pixels;
   art.opaque = std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
   art.hull = Hull::around(art.levels.front());
+  art.steepness = art.levels.front().steepness();
   while (std::min(art.levels.back().width, art.levels.back().height) >= 2 * kSmallestLevel) {
     art.levels.push_back(art.levels.back().halved());
   }

@@ -23,6 +23,8 @@ struct Artwork {
   std::vector<Bitmap> levels;
   bool opaque = false;
   Hull hull;
+  /// Of the finest level.
+  int steepness = 0;
 };
 
 /// The sprite name of everything in assets/art/.

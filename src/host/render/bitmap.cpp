@@ -72,6 +72,19 @@ Bitmap Bitmap::upsideDown() const {
   return turned;
 }
 
+int Bitmap::steepness() const {
+  const auto difference = [](Pixel p, Pixel q) {
+    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+  };
+  int steepest = 0;
+  for (int y = 1; y < height; ++y) {
+    for (int x = 1; x < width; ++x) {
+      steepest = std::max({steepest, difference(at(x, y), at(x - 1, y)), difference(at(x, y), at(x, y - 1))});
+    }
+  }
+  return steepest;
+}
+
 void Bitmap::savePng(const std::filesystem::path& path) const {
   std::vector<std::uint32_t> words;
   words.reserve(pixels.size());

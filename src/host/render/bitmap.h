@@ -35,6 +35,8 @@ struct Bitmap {
   /// With its outermost pixels repeated once all round.
   Bitmap padded() const;
   Bitmap upsideDown() const;
+  /// The largest difference of any channel between two pixels side by side or one above the other.
+  int steepness() const;
 
   void savePng(const std::filesystem::path& path) const;
 

@@ -72,6 +72,17 @@ void Texture::repeat() {
   }
 }
 
+Name nearestSampler() {
+  Name sampler = make<glGenSamplers, glDeleteSamplers>();
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glSamplerParameteri(sampler, filter, GL_NEAREST);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glSamplerParameteri(sampler, axis, GL_CLAMP_TO_EDGE);
+  }
+  return sampler;
+}
+
 Program::Program(const std::string& vertexShader, const std::string& fragmentShader)
     : name_(glCreateProgram(), glDeleteProgram) {
   glAttachShader(name_, compile(GL_VERTEX_SHADER, vertexShader + ".vert"));

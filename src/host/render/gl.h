@@ -54,6 +54,9 @@ class Texture {
   Name name_;
 };
 
+/// Takes the place of a texture's own filter and reads the nearest texel only.
+Name nearestSampler();
+
 /// Two files of assets/shaders/, linked. One that is missing or does not compile is a `FatalError`.
 class Program {
  public:
@@ -98,7 +101,7 @@ class Framebuffer {
  public:
   explicit Framebuffer(ScreenSize size);
 
-  void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, name_); }
+  void bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, name_); }
   ScreenSize size() const { return size_; }
 
  private:

@@ -9,8 +9,10 @@ namespace quill {
 namespace {
 
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
-/// In pixels. Below this, more triangles cost more than the empty pixels that they spare.
-constexpr float kSmallestTrimmed = 56;
+/// In pixels. Below this, more triangles or a batch of its own cost a quad more than they spare.
+constexpr float kSmallestTuned = 56;
+/// Out of 255: a step in brightness from one texel to the next that the eye takes for a smooth slope.
+constexpr float kUnseenStep = 3.5f;
 
 Colour premultiplied(Colour colour, Blend blend) {
   const float alpha = std::min(colour.a, 1.f);
@@ -74,19 +76,23 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
   const SpriteImage& image = atlas_.image(*quad.sprite);
   const Vec2 stretch = quad.border > 0 ? Vec2(borderScale(quad)) : glm::abs(quad.size) / image.size;
   const Vec2 pixelsPerUnit = job.projection.pixelsPerUnit() * stretch;
-  const TextureRegion& region = image.regionFor(std::max(pixelsPerUnit.x, pixelsPerUnit.y));
+  const SpriteImage::Level& level = image.levelFor(std::max(pixelsPerUnit.x, pixelsPerUnit.y));
   const Colour tint = premultiplied(job.command.colour, quad.blend);
 
   const Vec2 pixels = pixelsPerUnit * image.size;
   const float shortSide = std::min(pixels.x, pixels.y);
-  if (quad.border <= 0 && quad.fillAmount >= 1 && shortSide >= kSmallestTrimmed) {
+  const bool large = shortSide >= kSmallestTuned;
+  if (large && quad.border <= 0 && quad.fillAmount >= 1) {
     patches_.assign(1, trimQuad(quad.size, image.hull, 1 / shortSide));
   } else {
     cutQuad(quad, image.size, patches_);
   }
-  for (const Patch& patch : patches_) {
-    add({&plain_, region.texture, image.opaque && tint.a == 1}, patch, region.uv, job.projection, tint);
-  }
+  const float step = level.steepness * std::max({tint.r, tint.g, tint.b, tint.a});
+  const SpriteBatch::State state{.program = &plain_,
+                                 .texture = level.region.texture,
+                                 .opaque = large && image.opaque && tint.a == 1,
+                                 .unfiltered = large && step <= kUnseenStep};
+  for (const Patch& patch : patches_) add(state, patch, level.region.uv, job.projection, tint);
 }
 
 void Renderer::drawWithMaterial(const QuadShape& quad, const Job& job) {
@@ -132,7 +138,7 @@ void Renderer::draw(const TextShape& text, const Job& job) {
   add({&plain_, image.texture.name()}, Patch::rectangle(area, kWholePicture), kWholePicture, projection,
       tint);
   if (text.caret) {
-    const TextureRegion& white = atlas_.image({}).regionFor(1);
+    const TextureRegion& white = atlas_.image({}).levels.front().region;
     add({&plain_, white.texture}, Patch::rectangle(image.caret, kWholePicture), white.uv, projection, tint);
   }
 }

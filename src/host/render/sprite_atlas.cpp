@@ -12,11 +12,11 @@ Bitmap plainWhite() { return {4, 4, {255, 255, 255, 255}}; }
 
 }  // namespace
 
-const TextureRegion& SpriteImage::regionFor(float pixelsPerUnit) const {
+const SpriteImage::Level& SpriteImage::levelFor(float pixelsPerUnit) const {
   for (const Level& level : levels) {
-    if (level.density <= pixelsPerUnit * kMostTexelsPerPixel) return level.region;
+    if (level.density <= pixelsPerUnit * kMostTexelsPerPixel) return level;
   }
-  return levels.back().region;
+  return levels.back();
 }
 
 SpriteAtlas::SpriteAtlas() {
@@ -28,8 +28,11 @@ const SpriteImage& SpriteAtlas::image(const Sprite& sprite) {
   if (const auto found = images_.find(sprite); found != images_.end()) return found->second;
   const Artwork art = loader_.take(sprite.name());
   SpriteImage image{art.size, art.opaque, {}, art.hull};
-  for (const Bitmap& level : art.levels)
-    image.levels.push_back({store(level), float(level.width) / art.size.x});
+  for (const Bitmap& level : art.levels) {
+    const float coarseness = float(art.levels.front().width) / float(level.width);
+    image.levels.push_back(
+        {store(level), float(level.width) / art.size.x, float(art.steepness) * coarseness});
+  }
   return images_.emplace(sprite, std::move(image)).first->second;
 }
 

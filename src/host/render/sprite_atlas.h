@@ -22,10 +22,12 @@ struct SpriteImage {
     TextureRegion region;
     /// Texels per canvas unit.
     float density;
+    /// See `Bitmap::steepness`.
+    float steepness = 0;
   };
 
   /// The finest level that does not shimmer when a canvas unit of the picture covers `pixelsPerUnit`.
-  const TextureRegion& regionFor(float pixelsPerUnit) const;
+  const Level& levelFor(float pixelsPerUnit) const;
 
   /// In canvas units.
   Vec2 size;

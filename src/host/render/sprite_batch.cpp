@@ -15,6 +15,7 @@ void SpriteBatch::flush() {
   if (!indices_.empty()) {
     state_.program->use();
     glBindTexture(GL_TEXTURE_2D, state_.texture);
+    glBindSampler(0, state_.unfiltered ? GLuint(nearest_) : 0);
     if (state_.opaque) glDisable(GL_BLEND);
     stream_.draw(vertices_, indices_);
     if (state_.opaque) glEnable(GL_BLEND);

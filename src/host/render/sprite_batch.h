@@ -22,6 +22,8 @@ class SpriteBatch {
     GLuint texture = 0;
     /// Nothing shines through, so what lies beneath need not be read.
     bool opaque = false;
+    /// The picture is so soft that filtering it, which nearly doubles its cost in software, would not show.
+    bool unfiltered = false;
 
     bool operator==(const State&) const = default;
   };
@@ -33,6 +35,7 @@ class SpriteBatch {
 
  private:
   gl::TriangleStream stream_{4, 2, 4};
+  gl::Name nearest_ = gl::nearestSampler();
   State state_;
   std::vector<SpriteVertex> vertices_;
   std::vector<GLuint> indices_;
