@@ -10,9 +10,9 @@
 namespace quill {
 namespace {
 
-/// Covers every screen shape, shaken or not, from a middle that lies a little above the screen's.
-constexpr Vec2 kSkySize{7.8f, 14.6f};
-constexpr float kRingSize = 5.9f;
+/// Covers a screen of any shape, however it is turned.
+constexpr Vec2 kSkySize{17, 17};
+constexpr float kRingSize = 13;
 
 /// Saves drawing the night sky while its own object hides that completely.
 class Eclipse : public Component {
@@ -58,17 +58,19 @@ GameObject& addFractal(GameObject& parent) {
   auto& control = fractal.add<controlMandelbrot>(material);
   control.maxShape = 1;
   control.speed = 0.45f;
+  fractal.add<Turntable>().degreesPerSecond = 4;
   fractal.add<Eclipse>();
   return fractal;
 }
 
+/// A wave of all colours that sweeps the screen as the sky changes.
 RingController& addRing(GameObject& parent) {
   const auto material = std::make_shared<Material>(Material{.shader = "ring"});
   GameObject& ring = parent.addChild("ring");
-  ring.order = kDecorationOrder;
+  ring.order = kEffectOrder;
   ring.add<Image>({.size = Vec2(kRingSize), .blend = Blend::kAdd, .material = material});
   auto& control = ring.add<RingController>(material);
-  control.blur = 0.13f;
+  control.blur = 0.12f;
   return control;
 }
 
@@ -97,7 +99,7 @@ FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
   constexpr float kCalmPace = -1.5f;
   constexpr float kZonePace = -24;
   constexpr float kCalmAlpha = 0.36f;
-  constexpr float kBandRadius = 0.86f;
+  constexpr float kSweep = 0.65f;
 
   sky.add<BgctrlScript>();
   auto& animator = sky.add<Animator>();
@@ -112,21 +114,21 @@ FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
                          .show(fractal, 0)
                          .show(band, 0)
                          .fade(fractal, 0, 1, {0, 0.4f})
-                         .fade(band, 0, 1, {0, 0.2f})
+                         .fade(band, 1, 0, {0.3f, kSweep, Ease::kIn}).hide(band, kSweep)
                          .fade(dial, kCalmAlpha, 0.9f, {0, 0.4f})
-                         .tween(0.1f, kBandRadius, {0, 0.6f}, setRadius)
+                         .tween(0.05f, 0.88f, {0, kSweep, Ease::kLinear}, setRadius)
                          .tween(-200, kZonePace, {0, 1.2f}, setPace))
       .on("start", {"opening", "night"});
   animator
       .state("night", Clip()
                           .sound("zoneEnd", 0)
                           .fade(fractal, 1, 0, {0, 0.7f, Ease::kInOut})
-                          .fade(band, 1, 0, {0.2f, 0.6f})
+                          .show(band, 0).fade(band, 0, 0.7f, {0, kSweep, Ease::kWave})
                           .fade(dial, 0.9f, kCalmAlpha, {0, 0.7f})
-                          .tween(kBandRadius, 0.1f, {0, 0.6f, Ease::kIn}, setRadius)
+                          .tween(0.88f, 0.05f, {0, kSweep, Ease::kLinear}, setRadius)
                           .tween(kZonePace, kCalmPace, {0, 0.7f}, setPace)
                           .hide(fractal, 0.7f)
-                          .hide(band, 0.7f))
+                          .hide(band, kSweep))
       .on("end", {"zone"});
 
   return {.bgCtrl = sky,

@@ -5,6 +5,7 @@
 #include "platform/engine/scene.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
+#include "scenes/kit/palette.h"
 #include "scenes/play/effects/gem_effect.h"
 
 namespace quill {
@@ -45,7 +46,7 @@ void GemLighting::onAnimate() {
   const Colour shade{Vec3(1 - 0.48f * shadow_), 1};
   parts_.mesh->colour = parts_.stone->colour = shade;
   parts_.mesh->flash =
-      std::min(1.f, glow.pulse + glow.blink + glow.heat + 0.14f * held_ + 0.7f * strain * strain);
+      std::min(1.f, glow.pulse + glow.blink + glow.heat + 0.06f * held_ + 0.7f * strain * strain);
   if (parts_.litRim->shown() != gem.GemNum) {
     parts_.litRim->show(gem.GemNum);
     parts_.chainRim->show(gem.GemNum);
@@ -55,8 +56,9 @@ void GemLighting::onAnimate() {
   parts_.litRim->radius = parts_.mesh->radius + 0.035f / scale;
   parts_.chainRim->radius = parts_.mesh->radius + 0.06f / scale;
 
-  const Colour light = lightOfGem(gem.GemNum);
-  const float shine = gem.isRawStone() ? 0 : 0.5f * (1 - shadow_) + 0.5f * lit_ + glow.blink;
+  // A raw stone is dull, but what it holds shines out around it.
+  const Colour light = gem.isRawStone() ? kit::kGold : lightOfGem(gem.GemNum);
+  const float shine = (gem.isRawStone() ? 0.9f : 0.5f) * (1 - shadow_) + 0.5f * lit_ + glow.blink;
   parts_.aura->colour = withAlpha(light, std::min(shine, 1.f));
   showFuse(light);
 }

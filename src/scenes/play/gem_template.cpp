@@ -68,12 +68,8 @@ GemView& addRawStone(GameObject& body) {
 }
 
 GameObject& addRays(GameObject& upright) {
-  GameObject& rays = switchedOff(upright, "Ray", kGemRimOrder);
-  kit::spin(kit::light(rays, "fx/rays", {0, 0}, Vec2(1.8f), kit::kIce).object(), 14);
-  GameObject& star = kit::light(rays, "fx/starburst", {0, 0}, Vec2(1.45f), withAlpha(kWhite, 0.8f)).object();
-  star.order = kOverGemsOrder - kGemRimOrder;
-  star.alpha = 0.55f;
-  kit::spin(star, -9);
+  GameObject& rays = switchedOff(upright, "Ray", kOverGemsOrder);
+  kit::spin(kit::light(rays, "fx/starburst", {0, 0}, Vec2(1.5f), withAlpha(kit::kIce, 0.75f)).object(), 12);
   return rays;
 }
 
@@ -148,8 +144,8 @@ void addMergeClips(Animator& animator, const Joints& joints, GemLighting::Glow& 
   };
   Animator::Layer& pulse = animator.layer("Pulse");
   pulse.state("touched", pop(1.08f, 1.24f, 0.6f, 0.22f)).on("touch");
-  pulse.state("growing", pop(0.86f, 1.16f, 0.65f, 0.24f)).on("merge");
-  pulse.state("changing", pop(0.4f, 1.15f, 1, 0.45f)).on("change");
+  pulse.state("growing", pop(0.86f, 1.16f, 0.45f, 0.24f)).on("merge");
+  pulse.state("changing", pop(0.4f, 1.15f, 0.7f, 0.4f)).on("change");
   pulse.state("reborn", pop(0.2f, 1.5f, 1, 0.6f)).on("spChange");
 }
 
@@ -158,7 +154,7 @@ void addWaitingClips(Animator& animator, const Joints& joints, GemLighting::Glow
   blink
       .state(
           "blinking",
-          Clip().tween(0, 0.26f, {0, 0.5f, Ease::kWave}, [&glow](float light) { glow.blink = light; }).loop())
+          Clip().tween(0, 0.22f, {0, 0.5f, Ease::kWave}, [&glow](float light) { glow.blink = light; }).loop())
       .on("tenmetu");
   blink.state("steady").on("fromTenmetu");
 
@@ -238,7 +234,7 @@ void buildGem(GameObject& object, const GemEffects& effects) {
   GemView& chainRim = addRim(body, "BaseBall", rgb(0xffe28a));
 
   GameObject& upright = raised.addChild("upright");
-  Image& aura = kit::light(upright, "fx/glow", {0, 0}, Vec2(1.3f), kWhite);
+  Image& aura = kit::light(upright, "field/aura", {0, 0}, Vec2(1.04f), kWhite);
   aura.object().order = kGemGlowOrder;
   Image& fuse = kit::light(upright, "field/fuse", {0, 0}, Vec2(0.84f), kWhite);
   fuse.fill = Fill::kClockwiseFromTop;

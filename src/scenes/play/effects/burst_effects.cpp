@@ -57,7 +57,7 @@ Template bigMergeEffect() { return poolMember("zoneCombineEff", 0.55f, paintBigM
 
 Template twinkleEffect() {
   return gemEffect("tincleEff", 1, [](GameObject& effect, int /*gemId*/) {
-    addFlares(effect, {{.sprite = "fx/ring", .colour = kPaleGold, .from = 1.2f, .to = 0.6f, .life = 0.4f}});
+    
     addSparks(effect, 0.4f, 6, {kIvory, kPaleGold});
   });
 }
@@ -73,12 +73,16 @@ Template transformEffect() {
 Template deathRingEffect() {
   return gemEffect("deathRingEff", 1.1f, [](GameObject& effect, int gemId) {
     const Colour light = lightOfGem(gemId);
-    // Explosions burst single gems by the dozen, so those stay modest.
-    const int size = effect.scale.x > 1.5f ? 2 : 1;
-    addBlast(effect, 0.45f, light);
-    addSplinters(effect, 0.55f, 6 * size, light);
-    addSparks(effect, 0.6f, 6 * size, {light, kIvory});
-    if (size > 1) addStreaks(effect, 0.65f, 12, {light, kIvory});
+    // Explosions burst small gems by the dozen, so those only shatter.
+    if (effect.scale.x < 1.8f) {
+      addFlares(effect, {{.sprite = "fx/ring", .colour = light, .from = 0.45f, .to = 0.75f, .life = 0.25f}});
+      addSplinters(effect, 0.55f, 8, light);
+      return;
+    }
+    addBlast(effect, 0.55f, light);
+    addSplinters(effect, 0.65f, 14, light);
+    addSparks(effect, 0.75f, 18, {light, kIvory});
+    addStreaks(effect, 0.8f, 18, {light, kIvory});
   });
 }
 

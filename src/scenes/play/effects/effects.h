@@ -21,7 +21,7 @@ Template fragmentsEffect();
 Template skillEffect();
 /// The bursts and skills of zone gems and the burst that starts zone mode, under the triggers "0" to "4".
 Template zoneEffect();
-/// The wave that runs out from `centre` when zone mode starts or ends.
+/// Stars that fly out from the cluster, at the height `centreY`, when zone mode starts or ends.
 Template zoneWaveEffect(float centreY);
 
 }  // namespace quill

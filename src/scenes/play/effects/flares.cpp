@@ -24,13 +24,13 @@ class Flares : public Component {
       if (share < 0 || share >= 1) continue;
       const float way = eased(flare.ease, share);
       const float height = flare.from + (flare.to - flare.from) * way;
-      const float left = ramp(1 - share, flare.fadeOut);
+      const float left = eased(Ease::kInOut, ramp(1 - share, flare.fadeOut));
 
       Mat4 transform = glm::rotate(context.world, glm::radians(flare.angle + flare.turn * way), {0, 0, 1});
       transform = glm::translate(transform, Vec3(flare.offset * height, 0));
       transform = glm::scale(transform, {flare.aspect < 0 ? -1 : 1, 1, 1});
       context.add(QuadShape{&flare.sprite, {height * std::abs(flare.aspect), height}, Blend::kAdd}, transform,
-                  withAlpha(flare.colour, flare.colour.a * ramp(share, flare.fadeIn) * left * left));
+                  withAlpha(flare.colour, flare.colour.a * ramp(share, flare.fadeIn) * left));
     }
   }
 

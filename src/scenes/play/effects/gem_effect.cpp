@@ -14,7 +14,8 @@
 namespace quill {
 namespace {
 
-constexpr float kAreaSeconds = 0.2f;
+/// Any longer, and the gems that fall into the hole are struck too: every explosion would take the whole field.
+constexpr float kAreaSeconds = 0.08f;
 /// With this drag a particle flies a fifth of its first speed.
 constexpr float kDrag = 5;
 

@@ -1,5 +1,7 @@
 #include "scenes/play/effects/popups.h"
 
+#include <algorithm>
+
 #include "platform/animation/animator.h"
 #include "play/numbers/digit_script.h"
 #include "play/numbers/get_time_script.h"
@@ -14,11 +16,26 @@ namespace {
 constexpr float kScoreSeconds = 1.1f;
 constexpr float kTimeSeconds = 1.7f;
 
-/// A child that springs up, drifts `rise` upwards and fades. Its shadow keeps it legible on any light.
+/// Above this a popup would float under the HUD.
+constexpr float kHighestStart = 2.9f;
+
+/// Plays down the score of a single gem, which is known only after the popup has been made.
+class ModestWhenSmall : public Component {
+ private:
+  static constexpr int kSmallScore = 20;
+
+  void onStart() override {
+    if (object().get<digitScript>().num >= kSmallScore) return;
+    object().scale *= 0.7f;
+    object().order = kSmallPopupOrder;
+  }
+};
+
+/// A child that springs up, drifts `rise` upwards and fades.
 GameObject& floater(GameObject& popup, float seconds, Vec2 from, float rise, float scale) {
   popup.order = kScorePopupOrder;
   GameObject& floating = popup.addChild("floating");
-  kit::picture(floating, "fx/glow", {0, 0}, {1.7f, 0.85f}, withAlpha(kit::kNight, 0.75f));
+  from.y -= std::max(0.f, popup.position.y - kHighestStart);
   playOnEnable(floating, Clip()
                              .scale(floating, 0, scale, {0, 0.25f, Ease::kOutBack})
                              .move(floating, from, from + Vec2(0, rise), {0, seconds})
@@ -35,6 +52,7 @@ Template scorePopupTemplate() {
     popup.add<digitScript>(
         {.digitRoot = digitRoot,
          .digits = kit::digitRow(digitRoot, {0, 0}, kPlaces, digitScript::kPitch, kit::kPaleGold)});
+    popup.add<ModestWhenSmall>();
     popup.scale = Vec3(0.85f);
   });
 }

@@ -4,6 +4,7 @@
 #include "scenes/kit/palette.h"
 #include "scenes/play/effects/effects.h"
 #include "scenes/play/effects/gem_effect.h"
+#include "scenes/play/field_orders.h"
 
 namespace quill {
 namespace {
@@ -36,9 +37,7 @@ void middleExplosion(GameObject& effect, int gemId) {
       effect,
       {{.sprite = "fx/starburst",
         .colour = glm::mix(light, kWhite, 0.5f),
-        .from = 1,
-        .to = 2.2f,
-        .life = 0.6f,
+        .from = 1.2f, .to = 2.5f, .life = 0.75f,
         .turn = 20,
         .fadeOut = 0.6f},
        {.sprite = "fx/ring", .colour = kIvory, .from = 0.3f, .to = 1.3f, .life = 0.45f, .delay = 0.12f}});
@@ -89,8 +88,7 @@ void hellfire(GameObject& effect, int /*gemId*/) {
     wheel.push_back({.sprite = "fx/flame",
                      .colour = inner ? kEmber : kFire,
                      .from = 0.2f,
-                     .to = inner ? 0.55f : 0.8f,
-                     .life = 0.75f,
+                     .to = inner ? 0.7f : 0.95f, .life = 1,
                      .aspect = 0.55f,
                      .angle = 360.f * float(i) / kTongues,
                      .turn = -35,
@@ -122,9 +120,7 @@ void angelBreath(GameObject& effect, int gemId) {
   for (const float side : {-1.f, 1.f}) {
     addFlares(effect, {{.sprite = "fx/wing",
                         .colour = kDown,
-                        .from = 0.4f,
-                        .to = 1,
-                        .life = 1.1f,
+                        .from = 0.5f, .to = 1.3f, .life = 1.2f,
                         .aspect = side,
                         .angle = 50 * side,
                         .turn = -58 * side,
@@ -158,7 +154,7 @@ void rayOfLight(GameObject& effect, int /*gemId*/) {
               .fadeOut = 0.6f},
              {.sprite = "fx/pillar", .from = 14 * unit, .to = 12 * unit, .life = 0.8f, .aspect = 0.06f},
              {.sprite = "fx/ring", .colour = kIce, .from = 0.1f, .to = 0.5f, .life = 0.8f, .aspect = 3},
-             {.sprite = "fx/spark", .from = 1, .to = 1.8f, .life = 0.6f}});
+             {.sprite = "fx/spark", .from = 0.6f, .to = 1.2f, .life = 0.5f}});
   addParticles(effect, {.sprite = "fx/spark",
                         .colours = {kWhite, kIce, rgb(0xe0c8ff)},
                         .burst = 40,
@@ -204,9 +200,7 @@ void sevenColoursWind(GameObject& effect, int /*gemId*/) {
   for (const Colour& colour : rainbow()) {
     whirl.push_back({.sprite = "fx/gust",
                      .colour = colour,
-                     .from = 0.2f * reach,
-                     .to = 0.75f * reach,
-                     .life = 0.85f,
+                     .from = 0.3f * reach, .to = 0.85f * reach, .life = 1.1f,
                      .aspect = 2,
                      .angle = 360.f * float(whirl.size()) / float(rainbow().size()),
                      .turn = -200,
@@ -223,6 +217,7 @@ void sevenColoursWind(GameObject& effect, int /*gemId*/) {
 
 Template skillEffect() {
   return gemEffect("explosionEff", 1.6f, [](GameObject& effect, int /*gemId*/) {
+    effect.order = kSkillOrder;
     GameObject& subRoot = effect.addChild("subRoot");
     effect.add<explosionScript>({.subRoot = subRoot});
     addVariants(effect, subRoot,

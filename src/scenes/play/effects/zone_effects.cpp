@@ -16,7 +16,7 @@ using kit::kViolet;
 
 void smallBurst(GameObject& effect, int gemId) {
   const Colour light = lightOfGem(gemId);
-  addBlast(effect, 0.9f, light);
+  addBlast(effect, 1.1f, light);
   addSplinters(effect, 1.1f, 10, light);
   addStreaks(effect, 1.3f, 16, rainbow());
   addSparks(effect, 1.2f, 12, {light, kIvory});
@@ -24,10 +24,10 @@ void smallBurst(GameObject& effect, int gemId) {
 
 void mediumBurst(GameObject& effect, int gemId) {
   const Colour light = lightOfGem(gemId);
-  addBlast(effect, 1.3f, light);
+  addBlast(effect, 1.5f, light);
   addFlares(
       effect,
-      {{.sprite = "fx/starburst", .colour = kPaleGold, .from = 1.6f, .to = 3.6f, .life = 0.45f, .turn = 25}});
+      {{.sprite = "fx/starburst", .colour = kPaleGold, .from = 2.2f, .to = 4.2f, .life = 0.5f, .turn = 25}});
   addSplinters(effect, 1.6f, 16, light);
   addStreaks(effect, 2, 28, rainbow());
   addSparks(effect, 1.9f, 28, rainbow());
@@ -37,11 +37,7 @@ void mediumBurst(GameObject& effect, int gemId) {
 void reincarnation(GameObject& effect) {
   addFlares(effect, {{.sprite = "fx/sigil",
                       .colour = kGold,
-                      .from = 4.2f,
-                      .to = 1.3f,
-                      .life = 0.8f,
-                      .turn = 140,
-                      .fadeOut = 0.4f}});
+                      .from = 4.6f, .to = 1.6f, .life = 1, .turn = 140, .fadeOut = 0.4f, .ease = Ease::kInOut}});
   addParticles(effect, {.sprite = "fx/rubble",
                         .blend = Blend::kNormal,
                         .burst = 20,
@@ -64,10 +60,7 @@ void deviousChange(GameObject& effect) {
   for (const Colour& colour : rainbow()) {
     fan.push_back({.sprite = "fx/pillar",
                    .colour = colour,
-                   .from = 3,
-                   .to = 6.5f,
-                   .life = 1,
-                   .aspect = 0.11f,
+                   .from = 4, .to = 9, .life = 1.1f, .aspect = 0.08f,
                    .turn = 180.f * float(fan.size() + 1) / float(rainbow().size()),
                    .fadeOut = 0.55f});
   }
@@ -80,9 +73,7 @@ void deviousChange(GameObject& effect) {
 void timeDistortion(GameObject& effect) {
   const Flare face{.sprite = "fx/clock_face",
                    .colour = rgb(0xff9a8a),
-                   .from = 1.8f,
-                   .to = 3.6f,
-                   .life = 1.2f,
+                   .from = 2.4f, .to = 4.2f, .life = 1.2f,
                    .fadeOut = 0.45f};
   Flare minutes = face;
   minutes.sprite = "fx/clock_hand";
@@ -146,9 +137,7 @@ void supernova(GameObject& effect, int /*gemId*/) {
   for (int i = 0; i < kTongues; ++i) {
     corona.push_back({.sprite = "fx/flame",
                       .colour = rgb(0x3f8dff),
-                      .from = 0.3f,
-                      .to = 1.1f,
-                      .life = 0.8f,
+                      .from = 0.4f, .to = 1.25f, .life = 1,
                       .aspect = 0.55f,
                       .angle = 360.f * float(i) / kTongues,
                       .turn = 30,
@@ -165,8 +154,8 @@ void supernova(GameObject& effect, int /*gemId*/) {
 
 Template zoneEffect() {
   return gemEffect("zoneEff", 1.3f, [](GameObject& effect, int /*gemId*/) {
-    addVariants(
-        effect, effect,
+    effect.order = kSkillOrder;
+    addVariants(effect, effect,
         {{"0", smallBurst}, {"1", mediumBurst}, {"2", zoneSkill}, {"3", zoneStart}, {"4", supernova}});
   });
 }
@@ -175,7 +164,7 @@ Template zoneWaveEffect(float centreY) {
   return kit::effect("returnParticle", 1.2f, [centreY](GameObject& effect) {
     effect.order = kEffectOrder;
     GameObject& centre = effect.addChild("centre", {0, centreY});
-    addFlares(centre, {{.sprite = "fx/ring", .colour = kViolet, .from = 1, .to = 11, .life = 0.55f}});
+    
     addParticles(centre, {.sprite = "fx/spark",
                           .colours = {kIvory, kIce, kViolet},
                           .burst = 60,
