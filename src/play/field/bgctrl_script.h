@@ -14,6 +14,8 @@ class BgctrlScript final : public Component, public bgCtrlRecieveMessage {
   void stopCalc() { object().get<Animator>().setEnabled(false); }
 
  private:
+  void onEnable() override { object().get<Animator>().setEnabled(true); }
+
   void fire(std::string_view trigger) {
     auto& animator = object().get<Animator>();
     animator.setEnabled(true);

@@ -37,6 +37,7 @@ void tumType::SpCalc() { AnmCash->setBool("spFlag", true); }
 void tumType::ItemChangeCalc() {
   lastKind = kDiamondKind;
   AnmCash->setBool("spFlag", false);
+  parts_.haloEff->setActive(mNum >= kPlainBurstCount);
 }
 
 void tumType::changeFeverStartCalc() {

@@ -101,7 +101,7 @@ FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
   constexpr float kCalmAlpha = 0.36f;
   constexpr float kSweep = 0.65f;
 
-  sky.add<BgctrlScript>();
+  auto& control = sky.add<BgctrlScript>();
   auto& animator = sky.add<Animator>();
   animator.state("opening", Clip()
                                 .hide(fractal, 0)
@@ -114,7 +114,8 @@ FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
                          .show(fractal, 0)
                          .show(band, 0)
                          .fade(fractal, 0, 1, {0, 0.4f})
-                         .fade(band, 1, 0, {0.3f, kSweep, Ease::kIn}).hide(band, kSweep)
+                         .fade(band, 1, 0, {0.3f, kSweep, Ease::kIn})
+                         .hide(band, kSweep)
                          .fade(dial, kCalmAlpha, 0.9f, {0, 0.4f})
                          .tween(0.05f, 0.88f, {0, kSweep, Ease::kLinear}, setRadius)
                          .tween(-200, kZonePace, {0, 1.2f}, setPace))
@@ -123,11 +124,13 @@ FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
       .state("night", Clip()
                           .sound("zoneEnd", 0)
                           .fade(fractal, 1, 0, {0, 0.7f, Ease::kInOut})
-                          .show(band, 0).fade(band, 0, 0.7f, {0, kSweep, Ease::kWave})
+                          .show(band, 0)
+                          .fade(band, 0, 0.7f, {0, kSweep, Ease::kWave})
                           .fade(dial, 0.9f, kCalmAlpha, {0, 0.7f})
                           .tween(0.88f, 0.05f, {0, kSweep, Ease::kLinear}, setRadius)
                           .tween(kZonePace, kCalmPace, {0, 0.7f}, setPace)
                           .hide(fractal, 0.7f)
+                          .call(0.7f, control, &BgctrlScript::stopCalc)
                           .hide(band, kSweep))
       .on("end", {"zone"});
 

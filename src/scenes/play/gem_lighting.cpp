@@ -28,20 +28,22 @@ void GemLighting::onCreate() {
 
 void GemLighting::onEnable() {
   glow = {};
-  shadow_ = lit_ = held_ = 0;
+  shadow_ = lit_ = held_ = arrived_ = 0;
 }
 
 void GemLighting::onAnimate() {
   const tumType& gem = *gem_;
   const bool lit = gem.nearFlag || gem.flashingFlag;
   const bool held = gem.flashingFlag || gem.mergeFlag;
+  // On a tall screen a gem respawns in sight.
+  approach(arrived_, true);
   approach(lit_, lit);
   approach(held_, held);
   approach(shadow_, !lit && !held && (field_->chain1.tracing() || field_->chain2.tracing()));
 
   // In the last moments before it bursts it swells and turns white.
   const float strain = std::max(0.f, gem.burstProgress() - 0.9f) * 10;
-  parts_.body->scale = Vec3(1 + 0.07f * held_ + 0.12f * strain * strain);
+  parts_.body->scale = Vec3(arrived_ + 0.07f * held_ + 0.12f * strain * strain);
 
   const Colour shade{Vec3(1 - 0.48f * shadow_), 1};
   parts_.mesh->colour = parts_.stone->colour = shade;
@@ -59,7 +61,7 @@ void GemLighting::onAnimate() {
   // A raw stone is dull, but what it holds shines out around it.
   const Colour light = gem.isRawStone() ? kit::kGold : lightOfGem(gem.GemNum);
   const float shine = (gem.isRawStone() ? 0.9f : 0.5f) * (1 - shadow_) + 0.5f * lit_ + glow.blink;
-  parts_.aura->colour = withAlpha(light, std::min(shine, 1.f));
+  parts_.aura->colour = withAlpha(light, std::min(shine, arrived_));
   showFuse(light);
 }
 

@@ -48,6 +48,7 @@ class GemLighting : public Component {
   float shadow_ = 0;
   float lit_ = 0;
   float held_ = 0;
+  float arrived_ = 0;
 };
 
 }  // namespace quill

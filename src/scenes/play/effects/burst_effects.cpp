@@ -57,7 +57,6 @@ Template bigMergeEffect() { return poolMember("zoneCombineEff", 0.55f, paintBigM
 
 Template twinkleEffect() {
   return gemEffect("tincleEff", 1, [](GameObject& effect, int /*gemId*/) {
-    
     addSparks(effect, 0.4f, 6, {kIvory, kPaleGold});
   });
 }
@@ -76,13 +75,13 @@ Template deathRingEffect() {
     // Explosions burst small gems by the dozen, so those only shatter.
     if (effect.scale.x < 1.8f) {
       addFlares(effect, {{.sprite = "fx/ring", .colour = light, .from = 0.45f, .to = 0.75f, .life = 0.25f}});
-      addSplinters(effect, 0.55f, 8, light);
+      addSplinters(effect, 0.55f, 6, light);
       return;
     }
     addBlast(effect, 0.55f, light);
-    addSplinters(effect, 0.65f, 14, light);
-    addSparks(effect, 0.75f, 18, {light, kIvory});
-    addStreaks(effect, 0.8f, 18, {light, kIvory});
+    addSplinters(effect, 0.7f, 18, light);
+    addSparks(effect, 0.85f, 22, {light, kIvory});
+    addStreaks(effect, 0.9f, 22, {light, kIvory});
   });
 }
 

@@ -14,7 +14,8 @@
 namespace quill {
 namespace {
 
-/// Any longer, and the gems that fall into the hole are struck too: every explosion would take the whole field.
+/// Any longer, and the gems that fall into the hole are struck too: every explosion would take the whole
+/// field.
 constexpr float kAreaSeconds = 0.08f;
 /// With this drag a particle flies a fifth of its first speed.
 constexpr float kDrag = 5;
@@ -80,8 +81,9 @@ void addSparks(GameObject& effect, float reach, int count, std::vector<Colour> c
                         .drag = kDrag,
                         .gravity = {0, -2.5f * unit},
                         .life = {0.5f, 1.05f},
-                        .size = {0.2f * unit, 0.48f * unit},
-                        .endSize = 0.25f,
+                        .size = {0.3f * unit, 0.68f * unit},
+                        .endSize = 0.3f,
+                        .fadeOut = 0.3f,
                         .spin = {-150, 150}});
 }
 
@@ -102,14 +104,15 @@ void addStreaks(GameObject& effect, float reach, int count, std::vector<Colour> 
 void addSplinters(GameObject& effect, float reach, int count, Colour colour) {
   const float unit = worldUnit(effect);
   addParticles(effect, {.sprite = "fx/shard",
-                        .colours = {colour, colour, glm::mix(colour, kWhite, 0.5f)},
+                        .blend = Blend::kNormal,
+                        .colours = {colour, glm::mix(colour, kWhite, 0.35f), glm::mix(colour, kWhite, 0.7f)},
                         .burst = count,
                         .radius = {0, 0.2f * reach},
                         .speed = {1.5f * reach, 3.6f * reach},
                         .drag = 2.5f,
                         .gravity = {0, -6 * unit},
                         .life = {0.5f, 0.9f},
-                        .size = {0.16f * unit, 0.34f * unit},
+                        .size = {0.2f * unit, 0.42f * unit},
                         .endSize = 0.6f,
                         .fadeOut = 0.35f,
                         .angle = {0, 360},

@@ -37,7 +37,9 @@ void middleExplosion(GameObject& effect, int gemId) {
       effect,
       {{.sprite = "fx/starburst",
         .colour = glm::mix(light, kWhite, 0.5f),
-        .from = 1.2f, .to = 2.5f, .life = 0.75f,
+        .from = 1.2f,
+        .to = 2.5f,
+        .life = 0.75f,
         .turn = 20,
         .fadeOut = 0.6f},
        {.sprite = "fx/ring", .colour = kIvory, .from = 0.3f, .to = 1.3f, .life = 0.45f, .delay = 0.12f}});
@@ -88,7 +90,8 @@ void hellfire(GameObject& effect, int /*gemId*/) {
     wheel.push_back({.sprite = "fx/flame",
                      .colour = inner ? kEmber : kFire,
                      .from = 0.2f,
-                     .to = inner ? 0.7f : 0.95f, .life = 1,
+                     .to = inner ? 0.7f : 0.95f,
+                     .life = 1,
                      .aspect = 0.55f,
                      .angle = 360.f * float(i) / kTongues,
                      .turn = -35,
@@ -120,7 +123,9 @@ void angelBreath(GameObject& effect, int gemId) {
   for (const float side : {-1.f, 1.f}) {
     addFlares(effect, {{.sprite = "fx/wing",
                         .colour = kDown,
-                        .from = 0.5f, .to = 1.3f, .life = 1.2f,
+                        .from = 0.5f,
+                        .to = 1.3f,
+                        .life = 1.2f,
                         .aspect = side,
                         .angle = 50 * side,
                         .turn = -58 * side,
@@ -194,13 +199,15 @@ void sevenColoursWind(GameObject& effect, int /*gemId*/) {
   constexpr float kReach = 0.6f;
   addArea(effect, kReach).add<colisionScript>();
 
-  // The area can be many screens wide. The light stays where it can be seen.
-  const float reach = std::min(kReach, 2.8f * worldUnit(effect));
+  // The area can be a few gems wide, or many screens. The light always suits the field.
+  const float reach = std::clamp(kReach, 2.2f * worldUnit(effect), 2.8f * worldUnit(effect));
   std::vector<Flare> whirl{{.sprite = "fx/glow", .from = 1.4f * reach, .to = 0.6f * reach, .life = 0.25f}};
   for (const Colour& colour : rainbow()) {
     whirl.push_back({.sprite = "fx/gust",
                      .colour = colour,
-                     .from = 0.3f * reach, .to = 0.85f * reach, .life = 1.1f,
+                     .from = 0.3f * reach,
+                     .to = 0.85f * reach,
+                     .life = 1.1f,
                      .aspect = 2,
                      .angle = 360.f * float(whirl.size()) / float(rainbow().size()),
                      .turn = -200,

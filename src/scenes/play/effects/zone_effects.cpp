@@ -37,7 +37,12 @@ void mediumBurst(GameObject& effect, int gemId) {
 void reincarnation(GameObject& effect) {
   addFlares(effect, {{.sprite = "fx/sigil",
                       .colour = kGold,
-                      .from = 4.6f, .to = 1.6f, .life = 1, .turn = 140, .fadeOut = 0.4f, .ease = Ease::kInOut}});
+                      .from = 4.6f,
+                      .to = 1.6f,
+                      .life = 1,
+                      .turn = 140,
+                      .fadeOut = 0.4f,
+                      .ease = Ease::kInOut}});
   addParticles(effect, {.sprite = "fx/rubble",
                         .blend = Blend::kNormal,
                         .burst = 20,
@@ -60,7 +65,10 @@ void deviousChange(GameObject& effect) {
   for (const Colour& colour : rainbow()) {
     fan.push_back({.sprite = "fx/pillar",
                    .colour = colour,
-                   .from = 4, .to = 9, .life = 1.1f, .aspect = 0.08f,
+                   .from = 4,
+                   .to = 9,
+                   .life = 1.1f,
+                   .aspect = 0.08f,
                    .turn = 180.f * float(fan.size() + 1) / float(rainbow().size()),
                    .fadeOut = 0.55f});
   }
@@ -73,7 +81,9 @@ void deviousChange(GameObject& effect) {
 void timeDistortion(GameObject& effect) {
   const Flare face{.sprite = "fx/clock_face",
                    .colour = rgb(0xff9a8a),
-                   .from = 2.4f, .to = 4.2f, .life = 1.2f,
+                   .from = 2.4f,
+                   .to = 4.2f,
+                   .life = 1.2f,
                    .fadeOut = 0.45f};
   Flare minutes = face;
   minutes.sprite = "fx/clock_hand";
@@ -137,7 +147,9 @@ void supernova(GameObject& effect, int /*gemId*/) {
   for (int i = 0; i < kTongues; ++i) {
     corona.push_back({.sprite = "fx/flame",
                       .colour = rgb(0x3f8dff),
-                      .from = 0.4f, .to = 1.25f, .life = 1,
+                      .from = 0.4f,
+                      .to = 1.25f,
+                      .life = 1,
                       .aspect = 0.55f,
                       .angle = 360.f * float(i) / kTongues,
                       .turn = 30,
@@ -155,7 +167,8 @@ void supernova(GameObject& effect, int /*gemId*/) {
 Template zoneEffect() {
   return gemEffect("zoneEff", 1.3f, [](GameObject& effect, int /*gemId*/) {
     effect.order = kSkillOrder;
-    addVariants(effect, effect,
+    addVariants(
+        effect, effect,
         {{"0", smallBurst}, {"1", mediumBurst}, {"2", zoneSkill}, {"3", zoneStart}, {"4", supernova}});
   });
 }
@@ -164,7 +177,7 @@ Template zoneWaveEffect(float centreY) {
   return kit::effect("returnParticle", 1.2f, [centreY](GameObject& effect) {
     effect.order = kEffectOrder;
     GameObject& centre = effect.addChild("centre", {0, centreY});
-    
+
     addParticles(centre, {.sprite = "fx/spark",
                           .colours = {kIvory, kIce, kViolet},
                           .burst = 60,
