@@ -16,6 +16,22 @@ inline constexpr Localized kYes{
 inline constexpr Localized kNo{
     "No", "No", "否", "아니요", "No", "Nein", "Non", "Нет", "No", "Nee", "नहीं", "لا"};
 
+inline constexpr Localized kStart{
+    "Start", "スタート", "开始", "시작", "Gioca", "Start",
+    "Jouer", "Играть", "Jugar", "Start", "शुरू करें", "ابدأ"};
+
+inline constexpr Localized kCustomize{
+    "Customize", "カスタマイズ", "自定义", "커스터마이즈", "Personalizza", "Anpassen",
+    "Personnaliser", "Коллекция", "Personalizar", "Aanpassen", "कस्टमाइज़", "تخصيص"};
+
+inline constexpr Localized kGemBox{
+    "Gem Box", "宝箱", "宝箱", "보물 상자", "Forziere", "Schatztruhe",
+    "Coffre", "Сундук", "Cofre", "Schatkist", "संदूक", "صندوق الكنز"};
+
+inline constexpr Localized kRanking{
+    "Ranking", "ランキング", "排行榜", "랭킹", "Classifica", "Rangliste",
+    "Classement", "Рейтинг", "Clasificación", "Ranglijst", "रैंकिंग", "الترتيب"};
+
 inline constexpr Localized kCanNotConnect{
     "Can not connect",
     "接続できません",

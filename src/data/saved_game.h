@@ -13,6 +13,11 @@ namespace quill {
 /// The `ObjectID` of a player who has no backend record yet.
 inline constexpr const char* kNoObjectId = "test";
 
+/// The steps of the welcome bonus, in `firstBonus`. Opening the how-to earns it, and closing it pays.
+inline constexpr int kBonusOpen = 0;
+inline constexpr int kBonusEarned = 1;
+inline constexpr int kBonusPaid = 2;
+
 /// Room for every gem id to index `gemData` directly. The entries in between stay zero.
 inline constexpr int kGemDataSize = 211;
 
@@ -58,8 +63,8 @@ struct SavedGame {
 
   /// The earliest time of the title's next video reward.
   DateTime nextTime{};
-  /// The welcome bonus: 0 not yet, 1 the how-to has been opened, 2 paid.
-  int firstBonus = 0;
+  /// How far the welcome bonus has come.
+  int firstBonus = kBonusOpen;
 
   /// The line-up: the gem id in each slot.
   CheckedArray<int, kSlotCount> set;

@@ -9,6 +9,7 @@
 #include "scenes/ranking/ranking_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
+#include "scenes/title/title_scene.h"
 #include "scenes/video/video_scene.h"
 #include "screens/boot/first_loading.h"
 
@@ -39,6 +40,7 @@ constexpr void (*kBuilders[])(const Stage&) = {
     buildGemBox,
 
     // The title and the result screen.
+    buildTitle,
 
     buildLogo,
 };

@@ -4,10 +4,9 @@
 #include <span>
 
 #include "data/gem_ids.h"
+#include "data/prices.h"
 
 namespace quill {
-
-inline constexpr int kGemBoxPrice = 10'000;
 
 /// A box first rolls a tier, then picks evenly among the gems of that grade.
 struct Tier {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/game_object.h"
+#include "screens/how_to/how_to_texts.h"
+
+namespace quill {
+
+inline constexpr Vec2 kHowToPictureSize{880, 820};
+
+/// The picture of each page: a little scene that acts its text out, over and over.
+std::array<Template, kHowToPageCount> howToPictures();
+
+}  // namespace quill

@@ -1,0 +1,89 @@
+#include "scenes/how_to/how_to_scene.h"
+
+#include "scenes/how_to/how_to_pictures.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/kit/popup.h"
+#include "screens/how_to/how_to_script.h"
+
+namespace quill {
+namespace {
+
+// clang-format off
+constexpr Localized kHowToPlay{
+    "How to Play", "遊び方", "玩法说明", "게임 방법", "Come si gioca", "Spielanleitung",
+    "Comment jouer", "Как играть", "Cómo jugar", "Speluitleg", "कैसे खेलें", "طريقة اللعب"};
+// clang-format on
+
+/// Dims the arrow that leads nowhere.
+class PageArrows : public Component {
+ public:
+  PageArrows(howToScript& pages, Button& previous, Button& next)
+      : pages_(pages), previous_(previous), next_(next) {}
+
+ private:
+  void onEnable() override { onUpdate(); }
+  void onUpdate() override {
+    previous_->interactable = pages_->hasPreviousPage();
+    next_->interactable = pages_->hasNextPage();
+  }
+
+  Ref<howToScript> pages_;
+  Ref<Button> previous_;
+  Ref<Button> next_;
+};
+
+/// The page slides out towards `side`, changes while it cannot be seen, and comes in from the other.
+Clip turnPage(const std::vector<Ref<GameObject>>& parts, howToScript& pages, float side) {
+  constexpr Span kOut{0, 0.1f, Ease::kIn};
+  constexpr Span kIn{kOut.end, 0.34f};
+  const Vec2 away{side * 50, 0};
+  Clip clip = Clip().sound("pageTurn", 0).call(kOut.end, pages, &howToScript::drawTutorial);
+  for (const auto& part : parts) {
+    const Vec2 rest = part->position;
+    clip.fade(*part, 1, 0, kOut).move(*part, rest, rest + away, kOut);
+    clip.fade(*part, 0, 1, kIn).move(*part, rest - away, rest, kIn);
+  }
+  return clip;
+}
+
+}  // namespace
+
+GameObject& addHowTo(GameObject& titleRoot, systemScript& store) {
+  const kit::Popup popup = kit::dialog(titleRoot, "howTo", {1010, 1720});
+  GameObject& card = popup.card;
+  kit::label(card, "heading", {0, 765}, kit::heading({760, 100}), kHowToPlay);
+
+  GameObject& frame = kit::well(card, "frame", {0, 275}, kHowToPictureSize + Vec2(16));
+  GameObject& window = frame.addChild("window");
+  window.mask = kHowToPictureSize;
+  GameObject& picture = window.addChild("hotoImg");
+  Text& text = kit::label(card, "pageText", {0, -305}, kit::body({880, 290}, 44));
+
+  const kit::IconButton previous = kit::roundButton(card, "previous", {-300, -545}, "icons/previous", 140);
+  const kit::IconButton next = kit::roundButton(card, "next", {300, -545}, "icons/next", 140);
+  TextStyle figures = kit::heading({300, 90}, 60);
+  figures.locale = "en";
+  Text& counter = kit::label(card, "counter", {0, -545}, figures);
+  const kit::TextButton close = kit::button(card, "close", {0, -730}, {420, 120});
+
+  auto& pages = popup.root.add<howToScript>({.sysCash = store,
+                                             .titleRoot = titleRoot,
+                                             .hotoImg = picture,
+                                             .pictures = howToPictures(),
+                                             .howToText = text,
+                                             .numText = counter,
+                                             .closeText = close.label});
+  popup.root.add<PageArrows>(pages, previous.button, next.button);
+  previous.button.onTap(pages, &howToScript::previousPageCalc);
+  next.button.onTap(pages, &howToScript::nextPageCalc);
+  close.button.onTap(pages, &howToScript::closeCalc);
+
+  auto& animator = popup.root.add<Animator>();
+  animator.state("still");
+  animator.state("nextPage", turnPage({picture, text.object()}, pages, -1)).on("nextPage");
+  animator.state("previousPage", turnPage({picture, text.object()}, pages, 1)).on("previousPage");
+  return popup.root;
+}
+
+}  // namespace quill

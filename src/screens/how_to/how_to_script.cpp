@@ -1,0 +1,44 @@
+#include "screens/how_to/how_to_script.h"
+
+#include <fmt/core.h>
+
+#include "messages/title_recieve_message.h"
+#include "platform/animation/animator.h"
+
+namespace quill {
+
+void howToScript::onEnable() {
+  pageNum = 0;
+  drawTutorial();
+  setText(*refs_.closeText, kHowToClose, refs_.sysCash->language);
+}
+
+void howToScript::nextPageCalc() {
+  if (!hasNextPage()) return;
+  ++pageNum;
+  object().get<Animator>().setTrigger("nextPage");
+}
+
+void howToScript::previousPageCalc() {
+  if (!hasPreviousPage()) return;
+  --pageNum;
+  object().get<Animator>().setTrigger("previousPage");
+}
+
+void howToScript::drawTutorial() {
+  destroy(picture_);
+  picture_ = refs_.hotoImg->instantiate(refs_.pictures.at(std::size_t(pageNum)));
+  refs_.numText->text = fmt::format("{:02}/{}", pageNum + 1, kHowToPageCount);
+  setText(*refs_.howToText, howToPageText(pageNum), refs_.sysCash->language);
+}
+
+void howToScript::closeCalc() {
+  if (refs_.sysCash->firstBonus == kBonusEarned) {
+    // The title saves this mark together with the coins, so the file never holds one without the other.
+    refs_.sysCash->firstBonus = kBonusPaid;
+    send(refs_.titleRoot, &TitleRecieveMessage::firstBonusCalc);
+  }
+  object().setActive(false);
+}
+
+}  // namespace quill
