@@ -7,6 +7,7 @@
 #include "scenes/play/play_scene.h"
 #include "scenes/player_preferences.h"
 #include "scenes/ranking/ranking_scene.h"
+#include "scenes/result/result_scene.h"
 #include "scenes/scenes.h"
 #include "scenes/stage.h"
 #include "scenes/title/title_scene.h"
@@ -41,6 +42,7 @@ constexpr void (*kBuilders[])(const Stage&) = {
 
     // The title and the result screen.
     buildTitle,
+    buildResult,
 
     buildLogo,
 };

@@ -19,7 +19,8 @@ class PopupSwitch : public Component {
   }
 
   void onDisable() override {
-    if (view_->active()) {
+    // What has hardly begun to show would flash up if it eased out.
+    if (view_->active() && view_->alpha > 0.5f) {
       view_->get<Animator>().setTrigger("close");
     } else {
       view_->setActive(false);
@@ -29,7 +30,7 @@ class PopupSwitch : public Component {
   Ref<GameObject> view_;
 };
 
-Popup layOver(GameObject& parent, const std::string& name, float darkness, bool heard) {
+Popup layOver(GameObject& parent, const std::string& name, float darkness, Span fadeIn, bool heard) {
   GameObject& root = parent.addChild(name + "Switch");
   GameObject& view = parent.addChild(name);
   root.setActive(false);
@@ -41,7 +42,7 @@ Popup layOver(GameObject& parent, const std::string& name, float darkness, bool 
   view.add<TouchArea>(Canvas::kCover);
   GameObject& card = view.addChild("card");
 
-  Clip open = Clip().fade(view, 0, 1, {0, 0.2f}).scale(card, 0.85f, 1, {0, 0.3f, Ease::kOutBack});
+  Clip open = Clip().fade(view, 0, 1, fadeIn).scale(card, 0.85f, 1, {0, 0.3f, Ease::kOutBack});
   Clip close =
       Clip().fade(view, 1, 0, {0, 0.2f}).scale(card, 1, 0.92f, {0, 0.2f}).hide(view, 0.2f).blockingTaps();
   if (heard) {
@@ -56,7 +57,9 @@ Popup layOver(GameObject& parent, const std::string& name, float darkness, bool 
 
 }  // namespace
 
-Popup popup(GameObject& parent, const std::string& name) { return layOver(parent, name, 0.78f, true); }
+Popup popup(GameObject& parent, const std::string& name) {
+  return layOver(parent, name, 0.78f, {0, 0.2f}, true);
+}
 
 Popup dialog(GameObject& parent, const std::string& name, Vec2 size) {
   const Popup added = popup(parent, name);
@@ -73,7 +76,8 @@ Notice notice(GameObject& parent, const std::string& name, const Sprite& icon) {
 }
 
 GameObject& loadingMark(GameObject& parent, const std::string& name) {
-  const Popup added = layOver(parent, name, 0.5f, false);
+  // It starts slowly, so that a quick answer passes unseen.
+  const Popup added = layOver(parent, name, 0.5f, {0, 0.4f, Ease::kIn}, false);
   light(added.card, "fx/glow", {0, 0}, Vec2(420), withAlpha(kViolet, 0.5f));
   spin(picture(added.card, "ui/spinner", {0, 0}, Vec2(180)).object(), -1);
   pulse(gem(added.card, {0, 0}, 44, 100).object(), 1.12f, 1);

@@ -1,0 +1,37 @@
+#pragma once
+
+// The result screen's great moments.
+
+#include "scenes/kit/popup.h"
+
+namespace quill {
+
+struct NewRecordMarker {
+  /// Switched off. The celebration plays each time it is switched on.
+  GameObject& root;
+  Text& text;
+};
+
+/// A ribbon at `at`, fireworks and a shower of gem dust. `radiance` is switched on and off with it.
+NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radiance);
+
+/// Made on the level medal; its banner stands `bannerX` to the right, over the gauge.
+Template levelUpEffect(GameObject& medal, float bannerX);
+
+struct RankUpDisplay {
+  /// When the new rank strikes, in seconds from the switching on of `root`.
+  static constexpr float kStrikeTime = 0.8f;
+
+  GameObject& root;
+  Text& oldRank;
+  Text& newRank;
+  Button& close;
+};
+
+/// Adds "rankUp", with the button "close".
+RankUpDisplay addRankUpDisplay(GameObject& canvas);
+
+/// Two laurel branches, `gap` to either side of `at`. `angle` 0 stands them up, 90 lays them flat.
+void addLaurels(GameObject& parent, Vec2 at, float gap, float height, float angle);
+
+}  // namespace quill

@@ -1,0 +1,179 @@
+#include "scenes/result/result_scene.h"
+
+#include "data/common_texts.h"
+#include "data/system_script.h"
+#include "scenes/gem_box/box_dialogs.h"
+#include "scenes/gem_box/treasure_box.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/missions/mission_panel.h"
+#include "scenes/ranking/ranking_panel.h"
+#include "scenes/result/celebrations.h"
+#include "scenes/result/result_cards.h"
+#include "scenes/result/result_labels.h"
+
+namespace quill {
+namespace {
+
+/// The cards stand in the middle of the page until the exits come and push them up.
+constexpr Vec2 kSheetWithoutExits{0, -220};
+
+struct Exits {
+  GameObject& root;
+  Button& retry;
+  Button& title;
+  Button& customize;
+  Button& gemBox;
+  Button& ranking;
+};
+
+Exits addExits(GameObject& page, GameObject& sheet) {
+  constexpr float kPitch = 240;
+  GameObject& root = page.addChild("exits");
+  root.setActive(false);
+  Clip clip = Clip().move(sheet, kSheetWithoutExits, {0, 0}, {0, 0.4f, Ease::kInOut});
+
+  const kit::TextButton retry =
+      kit::button(root, "retry", {0, -560}, {680, 156}, kit::ButtonStyle::kGold, result_labels::kRetry);
+  retry.label.object().position.x = 40;
+  retry.label.style.box.x = 470;
+  kit::picture(retry.face, "icons/retry", {-250, 0}, Vec2(84), kit::kInk);
+  kit::glitter(retry.face, {0, 0}, {620, 130}, 70, 2);
+  kit::popIn(clip, retry.object, 0.25f);
+
+  int place = 0;
+  const auto round = [&](std::string name, const Sprite& icon, const Localized& words) {
+    const kit::IconButton button =
+        kit::roundButton(root, std::move(name), {(float(place) - 1.5f) * kPitch, -760}, icon, 156);
+    TextStyle style = kit::caption({kPitch - 12, 56}, 34);
+    style.colour = kit::kIvory;
+    style.wrap = false;
+    kit::label(button.object, "label", {0, -116}, style, words);
+    kit::popIn(clip, button.object, 0.3f + 0.05f * float(place++));
+    return button;
+  };
+  const kit::IconButton title = round("home", "icons/home", result_labels::kHome);
+  const kit::IconButton customize = round("toCustomize", "icons/gem", texts::kCustomize);
+  const kit::IconButton gemBox = round("toGemBox", "icons/gem", texts::kGemBox);
+  const kit::IconButton ranking = round("toRanking", "icons/trophy", texts::kRanking);
+
+  gemBox.icon.setEnabled(false);
+  GameObject& miniature = gemBox.face.addChild("miniature", {0, -44});
+  miniature.scale = Vec3(0.17f);
+  addTreasureBox(miniature);
+
+  playOnEnable(root, clip);
+  return {root, retry.button, title.button, customize.button, gemBox.button, ranking.button};
+}
+
+struct ErrorPanel {
+  resultScript::Message message;
+  Button& close;
+  Button& logIn;
+};
+
+/// A session that the backend no longer knows fails like a lost connection, so the panel offers a new login.
+ErrorPanel addErrorPanel(GameObject& canvas) {
+  const kit::Popup popup = kit::dialog(canvas, "errorInfo", {900, 760});
+  kit::light(popup.card, "fx/glow", {0, 235}, Vec2(320), withAlpha(kit::kViolet, 0.45f));
+  kit::picture(popup.card, "icons/warning", {0, 235}, Vec2(130));
+  constexpr Vec2 kButtonSize{560, 120};
+  return {
+      {popup.root, kit::label(popup.card, "message", {0, 70}, kit::body({760, 160}, 50))},
+      kit::button(popup.card, "close", {0, -105}, kButtonSize, kit::ButtonStyle::kGold, texts::kClose).button,
+      kit::button(popup.card, "logIn", {0, -255}, kButtonSize, kit::ButtonStyle::kGlass,
+                  result_labels::kLogInAgain)
+          .button};
+}
+
+/// The ranking panel takes the place of the cards, and gives it back.
+void animateRanking(Animator::Layer& layer, GameObject& panel, GameObject& cards) {
+  constexpr float kTime = kit::kLeaveTime;
+  layer
+      .state("rankingStart",
+             kit::arrive(panel).show(panel, 0).sound("panelOpen", 0).fade(cards, 1, 0, {0, kTime / 2}))
+      .on("rankingStart");
+  layer
+      .state(
+          "rankingEnd",
+          kit::leave(panel).hide(panel, kTime).sound("panelClose", 0).fade(cards, 0, 1, {kTime / 2, kTime}))
+      .on("rankingEnd", {"rankingStart"});
+}
+
+}  // namespace
+
+void buildResult(const Stage& stage) {
+  GameObject& root = stage.result;
+  kit::music(root, "resultMusic");
+  GameObject& page = root.addChild("page");
+  GameObject& cards = page.addChild("cards");
+  GameObject& sheet = cards.addChild("sheet");
+
+  const ScoreCard score = addScoreCard(sheet, {0, 485});
+  const LevelCard level = addLevelCard(sheet, {0, 72}, stage);
+  GameObject& mission = addMissionPanel(sheet, {0, -142}, stage).object();
+  const CoinCard coins = addCoinCard(sheet, {0, -349});
+  const Exits exits = addExits(cards, sheet);
+
+  const RankingPanel ranking = buildRankingPanel(root, stage.system, stage.rankingData);
+  const RankUpDisplay rankUp = addRankUpDisplay(root);
+  const GemBoxConfirm confirm = addGemBoxConfirm(root, stage.system.get<systemScript>());
+  const kit::Notice notEnough = addNotEnoughCoins(root);
+  kit::localize(notEnough.close.label, texts::kClose);
+  GameObject& loading = kit::loadingMark(root, "loading");
+  const ErrorPanel error = addErrorPanel(root);
+
+  auto& result = root.add<resultScript>({
+      .sysObj = stage.system,
+      .missionObj = mission,
+      .score = score.phase,
+      .level = level.phase,
+      .coins = coins.phase,
+      .rank = {.rankingObj = stage.rankingData,
+               .rankObj = score.rankObj,
+               .loadingObj = loading,
+               .oldRankText = rankUp.oldRank,
+               .newRankText = rankUp.newRank},
+      .exitButtons = {exits.root, error.logIn.object()},
+      .errorInfo = error.message,
+      .gemBoxConfirm = {confirm.root, confirm.question},
+      .notEnoughCoins = {notEnough.root, notEnough.message},
+      .clickSE = kit::sound("clickSE"),
+      .rankUpSE = kit::sound("rankUpSE"),
+      .titleObj = stage.title,
+      .mainObj = stage.play,
+      .customObj = stage.customize,
+      .gemBoxRoot = stage.gemBox,
+      .loginObj = stage.login,
+  });
+  exits.retry.onTap(result, &resultScript::retryCalc);
+  exits.title.onTap(result, &resultScript::backToTitleCalc);
+  exits.customize.onTap(result, &resultScript::customCalc);
+  exits.gemBox.onTap(result, &resultScript::askJewelryBoxCalc);
+  exits.ranking.onTap(result, &resultScript::startRankingCalc);
+  confirm.yes.button.onTap(result, &resultScript::jewelryBoxCalc);
+  for (Button* close : {&confirm.no.button, &notEnough.close.button, &error.close}) {
+    close->onTap(result, &resultScript::closeErrorInfoCalc);
+  }
+  error.logIn.onTap(result, &resultScript::returnTitleButtonCalc);
+  ranking.close.onTap(result, &resultScript::closeRankingCalc);
+  rankUp.close.onTap(result, &resultScript::endNewRank);
+
+  auto& animator = root.add<Animator>();
+  animator.state("arrive", kit::arrive(page, {level.object, mission, coins.object}).set(0, [&sheet] {
+    sheet.position = Vec3(kSheetWithoutExits, 0);
+  }));
+  animator.state("resultEnd", kit::leave(page).call(kit::kLeaveTime, result, &resultScript::endCalc))
+      .on("resultEnd");
+  animator.state("returnTitle", kit::leave(page).call(kit::kLeaveTime, result, &resultScript::endCalc))
+      .on("returnTitle");
+  animateRanking(animator.layer("Ranking"), ranking.root, cards);
+
+  Animator::Layer& rank = animator.layer("Rank");
+  rank.state("newRank", Clip().show(rankUp.root, 0).call(0.3f, result, &resultScript::rankUpSECalc))
+      .on("newRank");
+  rank.state("newRankEnd", Clip().hide(rankUp.root, 0)).on("newRankEnd");
+}
+
+}  // namespace quill
