@@ -4,6 +4,7 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/result/celebrations.h"
 
 namespace quill {
 namespace {
@@ -13,7 +14,14 @@ constexpr float kStarSize = 78;
 constexpr float kMissionX = 134;
 constexpr float kMissionWidth = 600;
 
-/// A great star falls into its place, and the reward floats up from it.
+// clang-format off
+constexpr Localized kMissionClear{
+    "Mission Clear!", "ミッションクリア！", "任务完成！", "미션 완료!", "Missione compiuta!", "Mission erfüllt!",
+    "Mission accomplie\u00a0!", "Задание выполнено!", "¡Misión cumplida!", "Missie geslaagd!", "मिशन पूरा!", "أُنجزت المهمة!"};
+// clang-format on
+
+/// A great star falls into its place, a ribbon covers the mission until the next one shows, and the reward
+/// drops out beneath it.
 void buildStarWon(GameObject& effect) {
   constexpr float kLanding = 0.25f;
   effect.order = 20;
@@ -23,6 +31,10 @@ void buildStarWon(GameObject& effect) {
   GameObject& burst = effect.addChild("burst");
   burst.setActive(false);
   kit::firework(burst, 240, kit::kGold);
+
+  const Vec2 overText = Vec2(kMissionX, 14) - Vec2(effect.parent()->position);
+  GameObject& banner = effect.addChild("banner", overText);
+  kit::localize(addRibbon(banner, "result/ribbon_rose"), kMissionClear);
 
   GameObject& reward = kit::pill(effect, "reward", {0, 0}, {270, 100});
   kit::picture(reward, "ui/coin", {-82, 0}, Vec2(74));
@@ -38,7 +50,9 @@ void buildStarWon(GameObject& effect) {
                            .scale(rays, 0, 1, {kLanding, 0.7f})
                            .fade(rays, 1, 0, {1.4f, 2.4f})
                            .scale(reward, 0, 1, {0.4f, 0.75f, Ease::kOutBack})
-                           .move(reward, {0, 0}, {40, 135}, {0.4f, 0.9f})
+                           .move(reward, overText, overText - Vec2(0, 125), {0.4f, 0.9f})
+                           .scale(banner, 0, 0.9f, {kLanding, 0.6f, Ease::kOutBack})
+                           .fade(banner, 1, 0, {1.45f, 1.7f})
                            .fade(reward, 1, 0, {2.6f, 2.9f}));
 }
 
@@ -75,12 +89,15 @@ missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage) 
     return kit::picture(content, "ui/star_empty", {kStarsX + place * kStarSize, -34}, Vec2(kStarSize));
   };
 
+  TextStyle title = kit::heading({244, 62}, 36);
+  title.wrap = false;
+
   return panel.add<missionScript>({
       .sysObj = stage.system,
       .resultRoot = stage.result,
-      .infoText = kit::label(content, "infoText", {kMissionX, 17}, kit::body({kMissionWidth, 136}, 40)),
-      .dailyText = kit::label(content, "dailyText", {kStarsX, 46}, kit::heading({244, 62}, 36)),
-      .progressBar = kit::gauge(content, "progress", {kMissionX, -68}, {kMissionWidth - 20, 24}, kit::kGold),
+      .infoText = kit::label(content, "infoText", {kMissionX, 18}, kit::body({kMissionWidth, 132}, 40)),
+      .dailyText = kit::label(content, "dailyText", {kStarsX, 46}, title),
+      .progressBar = kit::gauge(content, "progress", {kMissionX, -70}, {kMissionWidth - 20, 22}, kit::kGold),
       .starImg = {star(-1), star(0), star(1)},
       .starOn = "ui/star",
       .starOff = "ui/star_empty",

@@ -24,15 +24,6 @@ class AlsoShows : public Component {
   Ref<GameObject> other_;
 };
 
-/// A ribbon with words on it, as wide as the page allows at a scale of 1.
-Text& ribbon(GameObject& holder, const Sprite& sprite) {
-  kit::picture(holder, sprite, {0, -10}, {760, 150});
-  TextStyle style = kit::heading({480, 84}, 62);
-  style.colour = kit::kIvory;
-  style.outline = 3;
-  return kit::label(holder, "words", {0, 6}, style);
-}
-
 void gemDust(GameObject& parent, Vec2 at, Range direction) {
   parent.addChild("gemDust", at)
       .add<ParticleSystem>(
@@ -61,6 +52,14 @@ GameObject& cue(Clip& clip, GameObject& parent, Vec2 at, float time) {
 
 }  // namespace
 
+Text& addRibbon(GameObject& holder, const Sprite& sprite) {
+  kit::picture(holder, sprite, {0, -10}, {760, 150});
+  TextStyle style = kit::heading({480, 84}, 62);
+  style.colour = kit::kIvory;
+  style.outline = 3;
+  return kit::label(holder, "words", {0, 6}, style);
+}
+
 void addLaurels(GameObject& parent, Vec2 at, float gap, float height, float angle) {
   for (const float side : {-1.f, 1.f}) {
     GameObject& mirror = parent.addChild("laurel", at + Vec2(side * gap, 0));
@@ -79,14 +78,14 @@ NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radi
   GameObject& stamp = root.addChild("stamp");
   GameObject& breathing = stamp.addChild("breathing");
   kit::pulse(breathing, 1.035f, 1.4f);
-  Text& text = ribbon(breathing, "result/ribbon_rose");
+  Text& text = addRibbon(breathing, "result/ribbon_rose");
   kit::glitter(stamp, {0, 0}, {700, 110}, 80, 6);
 
   Clip clip = Clip()
                   .sound("newRecord", 0)
                   .fade(stamp, 0, 1, {0, 0.12f})
-                  .scale(stamp, 2.4f, 0.92f, {0, kLanding, Ease::kIn})
-                  .scale(stamp, 0.8f, 0.92f, {kLanding, 0.9f, Ease::kOutElastic});
+                  .scale(stamp, 2.4f, 0.86f, {0, kLanding, Ease::kIn})
+                  .scale(stamp, 0.75f, 0.86f, {kLanding, 0.9f, Ease::kOutElastic});
   GameObject& landing = cue(clip, root, {0, 0}, kLanding);
   kit::firework(landing, 420, kit::kGold);
   gemDust(landing, {-520, -420}, {35, 85});
@@ -107,7 +106,7 @@ Template levelUpEffect(GameObject& medal, float bannerX) {
     kit::firework(front, 300, kit::kMint);
 
     GameObject& banner = front.addChild("banner", {bannerX, 0});
-    kit::localize(ribbon(banner, "result/ribbon_mint"), result_labels::kLevelUp);
+    kit::localize(addRibbon(banner, "result/ribbon_mint"), result_labels::kLevelUp);
     kit::glitter(banner, {0, 0}, {640, 120}, 90, 14);
 
     playOnEnable(effect, Clip()
@@ -128,7 +127,7 @@ RankUpDisplay addRankUpDisplay(GameObject& canvas) {
 
   GameObject& rays = kit::rays(card, kRankPlace, 440, withAlpha(kit::kGold, 0.55f));
   GameObject& banner = card.addChild("banner", {0, 520});
-  kit::localize(ribbon(banner, "result/ribbon_rose"), result_labels::kRankUp);
+  kit::localize(addRibbon(banner, "result/ribbon_rose"), result_labels::kRankUp);
   playerPortrait(card, {0, 325}, 170);
 
   GameObject& wreath = card.addChild("wreath", kRankPlace);

@@ -146,13 +146,13 @@ Image& levelGauge(GameObject& card, Vec2 at, Vec2 size) {
 }  // namespace
 
 ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
-  constexpr Vec2 kScorePlace{0, 140};
-  constexpr Vec2 kHeadingPlace{0, 385};
+  constexpr Vec2 kScorePlace{0, 132};
+  constexpr Vec2 kHeadingPlace{0, 396};
   GameObject& card = kit::panel(sheet, "scoreCard", at, {kCardWidth + 30, 600});
 
   kit::light(card, "fx/glow", kHeadingPlace, {900, 260}, withAlpha(kit::kGold, 0.22f));
   addLaurels(card, kHeadingPlace, 345, 230, 78);
-  Text& heading = kit::label(card, "heading", kHeadingPlace, kit::heading({440, 116}, 88));
+  Text& heading = kit::label(card, "heading", kHeadingPlace, kit::heading({440, 112}, 80));
   heading.style.wrap = false;
 
   GameObject& radiance = card.addChild("radiance", kScorePlace);
@@ -172,7 +172,7 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
   const Readout rank = readout(best, "rank", {270, 0}, 270, 58, kit::kPaleGold);
   kit::localize(rank.caption, result_labels::kRank);
 
-  const NewRecordMarker marker = addNewRecordMarker(card, {0, 282}, radiance);
+  const NewRecordMarker marker = addNewRecordMarker(card, {0, 276}, radiance);
   return {card,
           {.finalScoreObj = score,
            .highScoreObj = highScore.number,

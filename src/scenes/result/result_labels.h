@@ -22,7 +22,7 @@ inline constexpr Localized kLevelUp{
     "Niveau supérieur\u00a0!", "Новый уровень!", "¡Subes de nivel!", "Level omhoog!", "लेवल बढ़ा!", "مستوى جديد!"};
 
 inline constexpr Localized kCoinsEarned{
-    "Coins Earned", "獲得コイン", "获得金币", "획득 코인", "Monete raccolte", "Gesammelte Münzen",
+    "Coins Earned", "獲得コイン", "获得金币", "획득 코인", "Monete raccolte", "Münzen",
     "Pièces gagnées", "Собрано монет", "Monedas ganadas", "Verdiende munten", "कमाए गए सिक्के", "العملات المكتسبة"};
 
 inline constexpr Localized kRankUp{

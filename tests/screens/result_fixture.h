@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/backend_faults.h"
+#include "support/player.h"
+
+namespace quill::test {
+
+/// A registered player who has just finished a game: put what it earned into `store()`, then `open`.
+class ResultFixture : public testing::Test {
+ protected:
+  ResultFixture() {
+    registerAtOnce(game);
+    game.step(5);
+  }
+
+  systemScript& store() { return game.store(); }
+  void open() { game.jumpTo(game.stage().result); }
+  /// Plays the screen until the exits are there and the backend has answered.
+  void finish() {
+    game.waitFor("result/exits", 60);
+    game.runFor(1);
+  }
+  void playThrough(float score) {
+    store().lastScoreCash = score;
+    open();
+    finish();
+  }
+  /// The frames until `path` shows.
+  int framesUntil(std::string_view path) {
+    int frames = 0;
+    for (; !game.object(path).active() && frames < 6000; ++frames) game.step();
+    return frames;
+  }
+  std::vector<std::string> activeScreens() const {
+    std::vector<std::string> names;
+    for (const GameObject* screen : game.stage().screens()) {
+      if (screen->active()) names.push_back(screen->name);
+    }
+    return names;
+  }
+
+  BackendFaults faults;
+  Game game{faults.options()};
+};
+
+}  // namespace quill::test
