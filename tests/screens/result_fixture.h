@@ -17,6 +17,8 @@ class ResultFixture : public testing::Test {
 
   systemScript& store() { return game.store(); }
   void open() { game.jumpTo(game.stage().result); }
+  /// Closing drops the last game's coins, so it comes before the next game's are put in.
+  void close() { game.stage().result.setActive(false); }
   /// Plays the screen until the exits are there and the backend has answered.
   void finish() {
     game.waitFor("result/exits", 60);

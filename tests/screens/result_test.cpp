@@ -122,6 +122,7 @@ TEST_F(Result, TheGaugeTakesThreeSecondsAndStaysFullForOne) {
 TEST_F(Result, CoinsAreCountedInAtMost150StepsAndCreditedOnce) {
   for (const int coins : {0, 1, 149, 150, 1000}) {
     SCOPED_TRACE(coins);
+    close();
     store().QuillCoins = 700;
     store().getCoins = float(coins);
     open();
@@ -208,6 +209,7 @@ TEST_F(Result, TheGemBoxAsksFirstAndNeedsItsPrice) {
   game.runFor(1);
   EXPECT_THAT(activeScreens(), ElementsAre("result"));
 
+  close();
   store().getCoins = 1;
   playThrough(0);
   game.tap("result/toGemBox");

@@ -27,7 +27,7 @@ constexpr Localized kComplete{
 
 constexpr Localized kCombineGems{
     "Combine {0} gems",
-    "ジェムを{0}個合体させよう",
+    "ジェムを{0}個つなげよう",
     "合成{0}颗宝石",
     "보석 {0}개 합치기",
     "Unisci {0} gemme",
@@ -41,7 +41,7 @@ constexpr Localized kCombineGems{
 
 constexpr Localized kCombineColour{
     "Combine {0} {1} gems",
-    "{1}のジェムを{0}個合体させよう",
+    "{1}のジェムを{0}個つなげよう",
     "合成{0}颗{1}宝石",
     "{1} 보석 {0}개 합치기",
     "Unisci {0} gemme {1}",
@@ -135,7 +135,7 @@ constexpr Localized kStartZones{
 
 constexpr Localized kBigBurst{
     "Combine more than {0}",
-    "{0}個以上をひとつに合体させよう",
+    "{0}個以上をひとつにしよう",
     "将{0}颗以上宝石合为一颗",
     "{0}개 이상을 하나로 합치기",
     "Unisci almeno {0} gemme in una",
@@ -163,7 +163,7 @@ constexpr Localized kUseItems{
 
 constexpr Localized kMergeDiamonds{
     "Combine with diamonds and diamonds",
-    "ダイヤモンド同士を合体させよう",
+    "ダイヤ同士を合体させよう",
     "将钻石与钻石合成",
     "다이아몬드끼리 합치기",
     "Unisci un diamante a un altro",
