@@ -20,10 +20,6 @@ class Chains : public testing::Test, public StillField {
     return flags;
   }
 
-  void expectNothingLocked() {
-    for (const auto& gem : field.gems()) EXPECT_FALSE(gem->onField() && gem->mergeFlag) << gem->object().name;
-  }
-
   void setMission(int kind) { field.mission = {.missionKind = kind}; }
 };
 
@@ -88,7 +84,7 @@ TEST_F(Chains, MergesIntoTheLastGemOneStepAtATime) {
   EXPECT_EQ(game.store().getExp, 4);
   EXPECT_EQ(field.mission.missionNum, 4);
   EXPECT_EQ(game.audio().plays("merge"), 5) << "the last step rings twice";
-  expectNothingLocked();
+  EXPECT_EQ(lockedGems(), 0);
 }
 
 TEST_F(Chains, AColourMissionCountsOnlyItsFamily) {
@@ -120,7 +116,7 @@ TEST_F(Chains, ASecondChainIsTracedWhileTheFirstMerges) {
   finishMerges();
   EXPECT_EQ(first[5]->mNum, 6);
   EXPECT_EQ(second[2]->mNum, 3);
-  expectNothingLocked();
+  EXPECT_EQ(lockedGems(), 0);
 }
 
 TEST_F(Chains, GemsThatBurstDuringTheTraceAreSkipped) {
@@ -191,7 +187,7 @@ TEST_F(Chains, ADiamondWithOneGemTurnsThatColourIntoDiamonds) {
   game.runFor(0.6f);
   for (const int i : {0, 2, 4}) EXPECT_EQ(gems[i]->object().layer, kDiamondLayer) << i;
   EXPECT_EQ(gems[3]->GemNum, kGreen);
-  expectNothingLocked();
+  EXPECT_EQ(lockedGems(), 0);
 }
 
 TEST_F(Chains, ADiamondWhoseOneGemHasBurstChangesNothing) {
@@ -203,7 +199,7 @@ TEST_F(Chains, ADiamondWhoseOneGemHasBurstChangesNothing) {
   finishMerges();
   EXPECT_EQ(gems[0]->life, 1u);
   EXPECT_FALSE(gems[1]->spClear);
-  expectNothingLocked();
+  EXPECT_EQ(lockedGems(), 0);
 }
 
 TEST_F(Chains, TwoDiamondsMergeButCountOnlyWhenTracedAlone) {
@@ -220,7 +216,7 @@ TEST_F(Chains, TwoDiamondsMergeButCountOnlyWhenTracedAlone) {
   EXPECT_EQ(three[2]->mNum, 2);
   EXPECT_EQ(three[0]->mNum, 1);
   EXPECT_EQ(field.mission.missionNum, 1);
-  expectNothingLocked();
+  EXPECT_EQ(lockedGems(), 0);
 }
 
 TEST_F(Chains, ASecondDiamondAfterAColourExplodes) {
@@ -242,7 +238,7 @@ TEST_F(Chains, AChainWhoseGemsBecomeDiamondsInMidMergeEnds) {
   finishMerges();
   EXPECT_TRUE(gems[6]->isDiamond());
   EXPECT_EQ(gems[6]->mNum, 7);
-  expectNothingLocked();
+  EXPECT_EQ(lockedGems(), 0);
 }
 
 TEST_F(Chains, AZoneStartReleasesAMergingChainWithItsDiamond) {

@@ -4,6 +4,7 @@
 
 #include "messages/eff_pool_recieve_message.h"
 #include "platform/physics/rigid_body.h"
+#include "support/scripted_player.h"
 #include "support/still_field.h"
 
 namespace quill::test {

@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/animator.h"
-#include "play/clock/time_script.h"
-#include "play/field/tum_script.h"
-#include "play/gem/tum_type.h"
-#include "play/screen/ui_script.h"
-#include "support/game.h"
+#include "support/game_in_play.h"
 
 namespace quill::test {
 
 /// A game in the real play scene. Chance deals no diamond or raw stone, and no gem of line-up slot 0: the
 /// only rubies are those that a test paints.
-class ScreenFixture : public testing::Test {
+class ScreenFixture : public testing::Test, public GameInPlay {
  protected:
   static constexpr int kRuby = 0;
 
-  explicit ScreenFixture(GameOptions options = {}) : game(std::move(options)) {
+  explicit ScreenFixture(GameOptions options = {}) : GameInPlay(std::move(options)) {
     game.engine().random().rig = [this](int low, int high) -> std::optional<int> {
       if (low == 0 && high == 127) return 64;
       if (low == 0 && high == 6) return 1 + dealt_++ % 6;
@@ -31,40 +27,8 @@ class ScreenFixture : public testing::Test {
     game.runFor(3);
   }
 
-  void runOutOfTime() {
-    clock.nowTime = 0;
-    ASSERT_TRUE(game.runUntil([this] { return game.canTap("timeUp/end"); }, 3));
-  }
-
-  /// From the offer to play going on.
-  void takeExtraTime() {
-    game.tap("offer/video");
-    game.tap("extraStart", 10);
-    ASSERT_TRUE(game.runUntil([this] { return field.startFlag; }, 1));
-  }
-
-  void endGame() {
-    game.tap("timeUp/end");
-    ASSERT_TRUE(game.runUntil([this] { return !game.stage().play.active(); }));
-  }
-
   tumType& gem(int index) const { return *field.gems().at(std::size_t(index)); }
   void hold(const tumType& held) { game.press(held.object().worldPosition()); }
-
-  static void paint(tumType& target, int slot) {
-    target.lastKind = target.kindNum = slot;
-    target.collorCalc();
-  }
-
-  template <class Matches>
-  int countGems(Matches matches) const {
-    int count = 0;
-    for (const auto& each : field.gems()) count += int(each->onField() && matches(*each));
-    return count;
-  }
-  int lockedGems() const {
-    return countGems([](const tumType& each) { return each.mergeFlag; });
-  }
 
   /// What the clock face under that object reads: "8.00".
   std::string face(const std::string& path) const {
@@ -78,11 +42,6 @@ class ScreenFixture : public testing::Test {
   }
   std::string clockReads() const { return face("clockView/digits"); }
 
-  Game game;
-  systemScript& store = game.store();
-  tumScript& field = game.object("play/field").get<tumScript>();
-  timeScript& clock = game.object("play/clock").get<timeScript>();
-  UIScript& screen = game.stage().playCanvas.get<UIScript>();
   Animator& animator = game.stage().playCanvas.get<Animator>();
 
  private:

@@ -1,32 +1,13 @@
 #include "support/still_field.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "platform/physics/physics.h"
 #include "platform/physics/point_effector.h"
-#include "play/gem/field_kind.h"
 
 namespace quill::test {
-namespace {
 
-template <class T>
-T* findBelow(const GameObject& object) {
-  if (T* found = object.find<T>()) return found;
-  for (const auto& child : object.children()) {
-    if (T* found = findBelow<T>(*child)) return found;
-  }
-  return nullptr;
-}
-
-void require(bool happened, const char* what) {
-  if (!happened) throw std::runtime_error(what);
-}
-
-}  // namespace
-
-StillField::StillField(GameOptions options)
-    : game(std::move(options)), field(fieldOf(game)), clock(*findBelow<timeScript>(game.stage().play)) {
+StillField::StillField(GameOptions options) : GameInPlay(std::move(options)) {
   game.engine().random().rig = [](int low, int high) -> std::optional<int> {
     const bool drawsColour = low == 0 && high == kSpareKind;
     const bool drawsSpecialKind = low == 0 && high == 127;
@@ -35,32 +16,29 @@ StillField::StillField(GameOptions options)
   };
   game.jumpTo(game.stage().play);
   game.scene().physics().setGravity({0, 0});
-  findBelow<PointEffector>(game.stage().play)->setEnabled(false);
+  game.object("play/grav").get<PointEffector>().setEnabled(false);
   for (std::size_t i = 0; i < field.gems().size(); ++i) {
     const auto line = std::div(int(i), 5);
     field.gems()[i]->object().position = {float(line.rem - 2), float(14 + line.quot), 0};
   }
-  require(game.runUntil([this] { return game.canTap("play/shake"); }), "the game does not open");
+  await([this] { return game.canTap("play/shake"); }, 20, "the game does not open");
 }
 
 tumType& StillField::place(const Placement& placement) {
   tumType& gem = *field.gems().at(placed_++);
   gem.object().position = {placement.at, 0};
-  gem.zoneFlag = placement.kind >= kFirstZoneKind && placement.kind <= kLastZoneKind;
-  gem.lastKind = placement.kind;
-  if (!gem.zoneFlag) gem.kindNum = placement.kind;
-  gem.collorCalc();
+  paint(gem, placement.kind);
   if (placement.mergeCount == 1) return gem;
 
-  const auto records = game.store().gemData;
-  const float exp = game.store().getExp;
+  const auto records = store.gemData;
+  const float exp = store.getExp;
   const MissionCounter mission = field.mission;
   gem.mNum = placement.mergeCount;
   gem.mergeFlag = true;
   gem.mergeCalc(float(gem.mNum) * tumType::kSingleArea);
   gem.mergeFlag = false;
-  game.store().gemData = records;
-  game.store().getExp = exp;
+  store.gemData = records;
+  store.getExp = exp;
   field.mission = mission;
   return gem;
 }
@@ -82,25 +60,13 @@ void StillField::trace(const Gems& gems) {
 }
 
 void StillField::finishMerges() {
-  require(game.runUntil([this] { return !field.isTap() && !field.isTap2(); }, 3), "a merge does not end");
+  await([this] { return !field.isTap() && !field.isTap2(); }, 3, "a merge does not end");
 }
 
 int StillField::awaitBurst(tumType& gem) {
   const long start = game.engine().frame();
-  require(game.runUntil([&gem] { return !gem.onField() || gem.mNum == 1; }, 4), "the gem does not burst");
+  await([&gem] { return !gem.onField() || gem.mNum == 1; }, 4, "the gem does not burst");
   return int(game.engine().frame() - start);
-}
-
-void StillField::timeUp() {
-  clock.nowTime = 0;
-  game.step();
-}
-
-void StillField::takeExtraTime() {
-  game.runFor(1.5f);
-  game.tap("offer/video");
-  game.tap("play/extraStart", 12);
-  require(game.runUntil([this] { return field.startFlag; }, 4), "play does not resume");
 }
 
 std::vector<GameObject*> StillField::effects(std::string_view name) const {

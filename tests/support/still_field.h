@@ -3,14 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "play/clock/time_script.h"
-#include "support/scripted_player.h"
+#include "support/game_in_play.h"
 
 namespace quill::test {
 
 /// A real game in which nothing pulls on the gems, so that a test can put them where it wants them. The
 /// others wait far above the screen; they, and all that respawn, are of the last colour.
-class StillField {
+class StillField : public GameInPlay {
  public:
   using Gems = std::vector<tumType*>;
 
@@ -38,17 +37,9 @@ class StillField {
   void finishMerges();
   /// Steps until `gem` has burst, and returns the frames that took.
   int awaitBurst(tumType& gem);
-  /// Ends the game's time.
-  void timeUp();
-  /// Takes the continue offer, and steps until play has resumed.
-  void takeExtraTime();
 
   /// The field's live effects, popups and items of that name.
   std::vector<GameObject*> effects(std::string_view name) const;
-
-  Game game;
-  tumScript& field;
-  timeScript& clock;
 
  private:
   std::size_t placed_ = 0;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "play/clock/time_script.h"
+#include "play/field/tum_script.h"
+#include "play/gem/tum_type.h"
+#include "play/screen/ui_script.h"
+#include "support/game.h"
+
+namespace quill::test {
+
+/// A real game with the rules of its play scene at hand, and the steps from time-up on. A step that does not
+/// come about throws.
+class GameInPlay {
+ public:
+  explicit GameInPlay(GameOptions options = {});
+
+  /// Ends the game's time, which takes a frame.
+  void timeUp();
+  /// The same, and waits for the buttons.
+  void runOutOfTime();
+  /// From time-up through the video to play going on.
+  void takeExtraTime();
+  /// From time-up through END and the level-up panel to the result screen.
+  void endGame();
+
+  /// Gives `gem` that field kind.
+  static void paint(tumType& gem, int kind);
+
+  template <class Matches>
+  int countGems(Matches matches) const {
+    int count = 0;
+    for (const auto& each : field.gems()) count += int(each->onField() && matches(*each));
+    return count;
+  }
+  int lockedGems() const;
+
+  Game game;
+  systemScript& store = game.store();
+  tumScript& field = game.object("play/field").get<tumScript>();
+  timeScript& clock = game.object("play/clock").get<timeScript>();
+  UIScript& screen = game.stage().playCanvas.get<UIScript>();
+
+ protected:
+  /// Steps until `done`, and throws `failure` if `seconds` pass before.
+  void await(const std::function<bool()>& done, float seconds, const char* failure);
+};
+
+}  // namespace quill::test
