@@ -92,6 +92,24 @@ TEST_F(ZoneMode, OnlyAChainOfThreeOutlastsIt) {
   }
 }
 
+TEST_F(ZoneMode, AChainThatHasMergedKeepsNoZoneGemsPastTheEnd) {
+  field.debugZoneCalc();
+  const Gems first = zoneRow(4);
+  const Gems second = row(std::vector<int>(7, kFirstZoneKind), 3);
+  const Gems third = row({kFirstZoneKind, kFirstZoneKind}, -1);
+  trace(first);
+  trace(second);
+  ASSERT_TRUE(game.runUntil([this] { return !field.isTap(); }, 1));
+  drag(third);
+  ASSERT_TRUE(field.isTap() && field.chain2.mergeComboFlag);
+
+  // The finger stays down, so the second chain is not reset when its merge is over.
+  skipTo(0);
+  ASSERT_TRUE(game.runUntil([this] { return !field.feeverFlag; }, 1));
+  EXPECT_FALSE(field.isTap());
+  for (const tumType* gem : third) EXPECT_FALSE(gem->zoneFlag);
+}
+
 TEST_F(ZoneMode, TimeUpFreezesItAndTheExtraTimeResumesIt) {
   start();
   skipTo(2);
@@ -108,6 +126,14 @@ TEST_F(ZoneMode, AStartAfterTimeUpWaitsForTheExtraTime) {
   timeUp();
   start();
   EXPECT_FALSE(small.zoneFlag);
+
+  game.tap("offer/video");
+  game.runFor(1);
+  EXPECT_FALSE(game.audio().playing("mainBGM"));
+  game.tap("video/close");
+  ASSERT_TRUE(game.runUntil([this] { return game.canTap("offer/video"); }, 5));
+  EXPECT_TRUE(game.audio().playing("mainBGM") && !game.audio().playing("zoneBGM"));
+
   takeExtraTime();
   EXPECT_TRUE(small.zoneFlag);
   EXPECT_TRUE(game.audio().playing("zoneBGM") && !game.audio().playing("mainBGM"));

@@ -40,6 +40,8 @@ class Chain {
 
   /// Whether the finger can add gems to it.
   bool tracing() const { return comboFirst && !mergeComboFlag; }
+  /// Whether its merge is over and it only waits for the finger to be up.
+  bool finished() const { return initFlag; }
   /// The head while it is traced; then the gem that is merged away next. Null once that has left the field.
   tumType* carrier() const { return comboFirst.get(); }
   /// The line-up slot of the head's kind.
@@ -97,7 +99,6 @@ class Chain {
   ChainRules rules_;
 
   Press clickFlag = Press::kNothingHit;
-  /// The merge is over and the chain waits for the finger to be up.
   bool initFlag = false;
   int kind = kNoSlot;
   Handle<tumType> comboFirst;

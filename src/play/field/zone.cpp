@@ -11,8 +11,9 @@ namespace {
 
 constexpr float kDefaultZoneTime = 12;
 
-/// A chain this long is worth finishing, and keeps its zone gems past the end.
+/// A chain this long is worth finishing. It keeps its zone gems past the end, unless it has merged already.
 bool outlastsZone(const Chain& chain) { return chain.count() >= 2; }
+bool keepsZoneGems(const Chain& chain) { return outlastsZone(chain) && !chain.finished(); }
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void Zone::startFever() {
 }
 
 void Zone::resume() {
-  if (field_.feeverFlag && !setup_.gauge.root->activeSelf()) startFever();
+  if (field_.feeverFlag && !started()) startFever();
 }
 
 void Zone::feverCalc() {
@@ -55,7 +56,7 @@ void Zone::feverCalc() {
 }
 
 void Zone::end() {
-  const bool chainGoesOn = outlastsZone(field_.chain1) || outlastsZone(field_.chain2);
+  const bool chainGoesOn = keepsZoneGems(field_.chain1) || keepsZoneGems(field_.chain2);
   for (const Handle<tumType>& gem : field_.gems()) {
     if (gem->onField() && !(gem->flashingFlag && chainGoesOn)) gem->clearGems();
   }

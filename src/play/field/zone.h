@@ -30,6 +30,9 @@ class Zone {
   float zoneTime = 0;
   float feeverTimer = 0;
 
+  /// Whether sky and music are the zone's. A burst after time-up sets `feeverFlag` without that.
+  bool started() const { return setup_.gauge.root->activeSelf(); }
+
   /// For a new game.
   void reset();
   /// Turns the field into the zone, unless time is up. The caller has set the field's `feeverFlag`.

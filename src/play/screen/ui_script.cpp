@@ -148,7 +148,7 @@ void UIScript::publishBoosts() {
 }
 
 AudioSource& UIScript::currentMusic() const {
-  return field_->feeverFlag ? *setup_.zoneBGM : *setup_.normalBGM;
+  return field_->zone.started() ? *setup_.zoneBGM : *setup_.normalBGM;
 }
 
 void UIScript::fire(std::string_view trigger) const { object().get<Animator>().setTrigger(trigger); }
