@@ -117,7 +117,7 @@ TEST(Field, TheEndOfAGameSavesTheMissionUnlessAllWereDone) {
     game.store().missionNum = 5;
     game.store().item2Flag = true;
     game.jumpTo(game.stage().play);
-    fieldOf(game).mission.countMergeStep(kRed);
+    fieldOf(game).mission.MissionAllorColorCalc(kRed);
     fieldOf(game).destroyAllGems();
     EXPECT_FALSE(game.store().item2Flag);
     EXPECT_TRUE(game.scene().findAllWithTag(kGemTag).empty());

@@ -23,24 +23,26 @@ class coinObjPoolScript : public Component, public CoinPoolRecieveMessage {
   };
 
   explicit coinObjPoolScript(const Setup& setup)
-      : coinRoot_(setup.coinRoot), coins_(setup.coinObj, kPoolSize), effects_(setup.coinEff, kPoolSize) {}
+      : coinRoot_(setup.coinRoot),
+        coinObjects_(setup.coinObj, kPoolSize),
+        coinEffCash_(setup.coinEff, kPoolSize) {}
 
-  void OnCoin(Vec3 position) override { coins_.play(position); }
-  void OnCoinGetEff() override { effects_.play(); }
+  void OnCoin(Vec3 position) override { coinObjects_.play(position); }
+  void OnCoinGetEff() override { coinEffCash_.play(); }
 
  private:
   void onEnable() override {
-    coins_.fill(object());
-    effects_.fill(*coinRoot_);
+    coinObjects_.fill(object());
+    coinEffCash_.fill(*coinRoot_);
   }
   void onDisable() override {
-    coins_.empty();
-    effects_.empty();
+    coinObjects_.empty();
+    coinEffCash_.empty();
   }
 
   Ref<GameObject> coinRoot_;
-  ObjectPool coins_;
-  ObjectPool effects_;
+  ObjectPool coinObjects_;
+  ObjectPool coinEffCash_;
 };
 
 }  // namespace quill

@@ -27,8 +27,8 @@ void coinScript::onCreate() {
   goal_ = scene().findWithTag(kCoinGoalTag);
   coinPool_ = scene().findWithTag(kCoinPoolTag);
   coinNum_ = scene().findWithTag(kCoinNumTag);
-  store_ = findStore(scene());
-  field_ = scene().findWithTag(kFieldTag)->get<tumScript>();
+  sysObjCash_ = findStore(scene());
+  mainCash_ = scene().findWithTag(kFieldTag)->get<tumScript>();
 }
 
 void coinScript::onEnable() {
@@ -51,10 +51,10 @@ void coinScript::onUpdate() {
 
 void coinScript::coinCollisionCalc() {
   send(coinPool_, &CoinPoolRecieveMessage::OnCoinGetEff);
-  store_->getCoins += 1;
-  field_->mission.count(MissionEvent::kCoinCollected);
+  sysObjCash_->getCoins += 1;
+  mainCash_->mission.count(MissionEvent::kCoinCollected);
   object().setActive(false);
-  send(coinNum_, &ScoreRecieveMessage::ScoreCalc, store_->getCoins);
+  send(coinNum_, &ScoreRecieveMessage::ScoreCalc, sysObjCash_->getCoins);
 }
 
 bool coinScript::atGoal() const {

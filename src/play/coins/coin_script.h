@@ -33,8 +33,8 @@ class coinScript : public Component, public coinRecieveMessage {
   Handle<GameObject> goal_;
   Handle<GameObject> coinPool_;
   Handle<GameObject> coinNum_;
-  Handle<systemScript> store_;
-  Handle<tumScript> field_;
+  Handle<systemScript> sysObjCash_;
+  Handle<tumScript> mainCash_;
   Vec3 targetPos_{0, 0, 0};
   /// Seconds of flight.
   float t_ = 0;

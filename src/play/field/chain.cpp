@@ -52,10 +52,12 @@ void Chain::OnDragging() {
   lastBall = gem;
   if (!takesAnyKind && gem->layerNum != kind) return;
   targetBall = gem;
-  if (!gem->nearFlag || gem->flashingFlag) return;
+  if (gem->nearFlag && !gem->flashingFlag) PushToList(*gem);
+}
 
+void Chain::PushToList(tumType& gem) {
   comboObjects.emplace_back(gem);
-  gem->joinChain();
+  gem.joinChain();
   field_.PlaySound1();
 }
 

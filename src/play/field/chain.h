@@ -72,6 +72,7 @@ class Chain {
   enum class Press { kNothingHit, kSpent, kHasHead };
 
   void takeHead(tumType& gem);
+  void PushToList(tumType& gem);
   void unlockGems();
 
   bool isDiamondPair() const;

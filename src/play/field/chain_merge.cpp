@@ -114,7 +114,7 @@ void Chain::mergeWithoutCarrier() {
 
 void Chain::advanceCursor() {
   ++comboNumCount;
-  field_.mission.countMergeStep(GemNum);
+  field_.mission.MissionAllorColorCalc(GemNum);
 }
 
 tumType* Chain::receiver() const { return atEnd() ? nullptr : comboObjects[comboNumCount].get(); }

@@ -6,14 +6,14 @@ void MissionCounter::count(MissionEvent event, int times) {
   if (counting(event) != nullptr) missionNum += times;
 }
 
-void MissionCounter::countMergeStep(int gemId) {
+void MissionCounter::MissionAllorColorCalc(int gemId) {
   const Mission* mission = counting(MissionEvent::kMergeStep);
   if (mission != nullptr && inColourFamily(gemId, mission->family)) ++missionNum;
 }
 
 void MissionCounter::countItemMergeStep(int gemId) {
   const Mission* mission = counting(MissionEvent::kMergeStep);
-  if (mission != nullptr && mission->family != ColourFamily::kAny) countMergeStep(gemId);
+  if (mission != nullptr && mission->family != ColourFamily::kAny) MissionAllorColorCalc(gemId);
 }
 
 void MissionCounter::countBurst(int mergeCount) {

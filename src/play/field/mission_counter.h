@@ -13,7 +13,7 @@ class MissionCounter {
 
   void count(MissionEvent event, int times = 1);
   /// A gem with that id has been merged into another.
-  void countMergeStep(int gemId);
+  void MissionAllorColorCalc(int gemId);
   /// The same for a held item's merge, which only the missions of one colour count.
   void countItemMergeStep(int gemId);
   /// A gem of that merge count has burst and started zone mode.

@@ -56,9 +56,9 @@ tumScript::tumScript(Setup setup)
 
 void tumScript::onCreate() {
   sysObjCash = findStore(scene());
-  touchSound_ = platform().audio.load("touch");
-  mergeSound_ = platform().audio.load("merge");
-  stoneSound_ = platform().audio.load("stoneGem3");
+  soundId1 = platform().audio.load("touch");
+  soundId2 = platform().audio.load("merge");
+  soundId3 = platform().audio.load("stoneGem3");
 }
 
 void tumScript::onEnable() {
@@ -125,7 +125,7 @@ void tumScript::onUpdate() {
   chain1.mergeTimerCalc();
   chain2.mergeTimerCalc();
   pool.RecreateGemCalc(feeverFlag);
-  if (blackFlag && !endFlag) blackFlag = blackMode_.advance();
+  blackModeCalc();
 }
 
 void tumScript::readFinger() {
@@ -156,6 +156,10 @@ void tumScript::rangeCalc(const Chain& chain) {
   } else {
     chain.carrier()->searchNeighbours();
   }
+}
+
+void tumScript::blackModeCalc() {
+  if (blackFlag && !endFlag) blackFlag = blackMode_.advance();
 }
 
 void tumScript::blackDeathCalc() {
@@ -284,13 +288,15 @@ void tumScript::dimField() {
   animateScreen("blackImgStart");
 }
 
-void tumScript::PlaySound1() { platform().audio.play(touchSound_); }
+void tumScript::PlaySound1() { platform().audio.play(soundId1); }
 
-void tumScript::PlaySound3() { platform().audio.play(stoneSound_); }
+void tumScript::PlaySound2() { platform().audio.play(soundId2); }
+
+void tumScript::PlaySound3() { platform().audio.play(soundId3); }
 
 void tumScript::mergeSECalc(int mergeCount) {
   if (mergeCount < kZoneBurstCount) {
-    platform().audio.play(mergeSound_);
+    PlaySound2();
   } else {
     send(setup_.sePoolObj, &sePoolRecieveMessage::HmergeSECalc);
   }

@@ -129,16 +129,19 @@ class tumScript final : public Component, public MainRecieveMessage {
   void destroyGems();
   void readFinger();
   void rangeCalc(const Chain& chain);
+  void blackModeCalc();
   void blackDeathCalc();
+  void PlaySound2();
   int drawItemSlot();
   void launchItem(int slot, Vec2 from);
 
   Setup setup_;
   BlackMode blackMode_;
   Handle<systemScript> sysObjCash;
-  SoundId touchSound_ = SoundId::kNone;
-  SoundId mergeSound_ = SoundId::kNone;
-  SoundId stoneSound_ = SoundId::kNone;
+  /// A touch, a merge step and a raw stone.
+  SoundId soundId1 = SoundId::kNone;
+  SoundId soundId2 = SoundId::kNone;
+  SoundId soundId3 = SoundId::kNone;
 
   std::vector<Handle<tumType>> allObj;
   /// What time-up has caught waiting to burst, and waiting for its turn in a merge.

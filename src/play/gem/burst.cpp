@@ -15,9 +15,9 @@
 namespace quill {
 namespace {
 
-/// How long a gem is left alone before it bursts.
-constexpr float kBurstDelay = 3;
-constexpr float kZoneGemBurstDelay = 0.2f;
+/// How long a gem is left alone before it bursts, and how long a zone gem ("fever").
+constexpr float kDelTime = 3;
+constexpr float kFdelTime = 0.2f;
 
 constexpr int kMediumZoneBurstCount = 6;
 constexpr int kJackpotCount = 20;
@@ -34,7 +34,7 @@ constexpr float kRebirthPopupBoost = 0.2f;
 
 float tumType::burstProgress() const {
   if (mNum < kPlainBurstCount) return 0;
-  return std::min(timer / (zoneFlag ? kZoneGemBurstDelay : kBurstDelay), 1.f);
+  return std::min(timer / (zoneFlag ? kFdelTime : kDelTime), 1.f);
 }
 
 void tumType::basicDath() {
@@ -43,16 +43,16 @@ void tumType::basicDath() {
     if (mergeFlag) return;
     parts_.expCircle->setActive(true);
     timer += kFrameTime;
-    if (timer >= kZoneGemBurstDelay) burstAsZoneGem();
+    if (timer >= kFdelTime) burstAsZoneGem();
   } else if (isDiamond()) {
     if (pauseFlag) return;
     timer += kFrameTime;
-    if (timer >= kBurstDelay) burstAsDiamond();
+    if (timer >= kDelTime) burstAsDiamond();
   } else {
     if (mergeFlag || pauseFlag) return;
     if (mNum >= kSkillBurstCount) parts_.expCircle->setActive(true);
     timer += kFrameTime;
-    if (timer >= kBurstDelay) burstAsColour();
+    if (timer >= kDelTime) burstAsColour();
   }
 }
 
@@ -155,15 +155,28 @@ void tumType::leaveField() { MainCash->retire(*this); }
 
 void tumType::payBurst() {
   expCalc(mNum);
-  payScore(burstScore(pointBase * mag, mNum), kPopupLift, 0);
+  scoreCalcGems(Score::kBurst);
 }
 
 void tumType::payRebirth() {
   expCalc(mNum);
-  payScore(rebirthScore(pointBase * mag, mNum), kRebirthPopupLift, kRebirthPopupBoost);
+  scoreCalcGems(Score::kRebirth);
 }
 
-void tumType::payScore(float score, float popupLift, float popupBoost) {
+void tumType::scoreCalcGems(Score score) {
+  const float points = pointBase * mag;
+  switch (score) {
+    case Score::kBurst: payWithPopup(burstScore(points, mNum), kPopupLift, 0); break;
+    case Score::kMergeStep:
+      MainCash->MainScoreCalc(mergeStepScore(points, MainCash->chain1.absMergeCount));
+      break;
+    case Score::kRebirth:
+      payWithPopup(rebirthScore(points, mNum), kRebirthPopupLift, kRebirthPopupBoost);
+      break;
+  }
+}
+
+void tumType::payWithPopup(float score, float popupLift, float popupBoost) {
   const Vec3 at = object().position;
   GameObject& popup = MainCash->spawn(effects_.PointObj, {kPopupInset * at.x, at.y + popupLift, kPopupDepth});
   if (const auto scale = popupScale(score)) popup.scale = Vec3(*scale + popupBoost);

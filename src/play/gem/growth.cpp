@@ -10,7 +10,7 @@ namespace quill {
 namespace {
 
 /// The merge count keeps this scale in the world however large the gem grows, plus a little for each merge.
-constexpr float kLabelScale = 1.2f;
+constexpr float kDefaultScale = 1.2f;
 constexpr float kLabelGrowth = 0.004f;
 
 /// A little less than the area of a single gem.
@@ -25,7 +25,7 @@ void tumType::mergeCalc(float area) {
   if (!mergeFlag) return;
   growTo(area);
   expCalc(1);
-  MainCash->MainScoreCalc(mergeStepScore(pointBase * mag, MainCash->chain1.absMergeCount));
+  scoreCalcGems(Score::kMergeStep);
   collorCalc();
 }
 
@@ -58,7 +58,7 @@ void tumType::showGrowth() {
 
   GameObject& label = *parts_.mNumImg;
   label.setActive(true);
-  label.scale = Vec3(kLabelScale / magnification + kLabelGrowth * float(mNum));
+  label.scale = Vec3(kDefaultScale / magnification + kLabelGrowth * float(mNum));
   label.get<Animator>().setTrigger("re");
   send(label, &MnumDrawRecieveMessage::drawMnumCalc, mNum);
 }
@@ -83,7 +83,9 @@ void tumType::normalCombineEffCalc() {
 
 void tumType::ringEffCalc() { spawn(effects_.deathRingEff, 1 + kEffectGrowth * float(mNum)); }
 
-void tumType::CreateGemEffect() { spawn(effects_.tincleEff, object().scale.x); }
+void tumType::hahenEffCalc() { spawn(effects_.hahenEff); }
+
+void tumType::createTincle() { spawn(effects_.tincleEff, object().scale.x); }
 
 void tumType::createReturnEff() { spawn(effects_.returnEff, object().scale.x); }
 

@@ -70,7 +70,7 @@ void tumType::tapGensekiCalc() {
     parts_.GemStone->get<Animator>().setTrigger("GensekiTap");
     return;
   }
-  spawn(effects_.hahenEff);
+  hahenEffCalc();
   MainCash->getStoneCalc(Vec2(object().position));
   leaveField();
   MainCash->mission.count(MissionEvent::kStoneBroken);

@@ -12,9 +12,9 @@
 namespace quill {
 namespace {
 
-/// A gem that can join the chain is easier to hit.
-constexpr float kTouchRadius = 0.4f;
-constexpr float kLitTouchRadius = 0.48f;
+/// The radius of the touch circle. A gem that can join the chain is easier to hit.
+constexpr float kTuchSize = 0.4f;
+constexpr float kTuchSizeL = 0.48f;
 
 constexpr int kRaisedOrder = 4;
 constexpr float kBirthSeconds = 0.4f;
@@ -78,6 +78,13 @@ void tumType::collorCalc() {
     mag = record.magnification;
   }
 
+  gemDrawKind();
+  nearFlag = false;
+  parts_.CircleRange->setEnabled(false);
+  showChainState();
+}
+
+void tumType::gemDrawKind() {
   parts_.mesh->show(isRawStone() ? GemView::kNothing : GemNum);
   parts_.GemStone->setActive(isRawStone());
   if (isDiamond()) {
@@ -85,9 +92,6 @@ void tumType::collorCalc() {
   } else {
     parts_.Ray->setActive(false);
   }
-  nearFlag = false;
-  parts_.CircleRange->setEnabled(false);
-  showChainState();
 }
 
 void tumType::onUpdate() {
@@ -96,14 +100,22 @@ void tumType::onUpdate() {
   parts_.upright->rotation.z = -object().rotation.z;
   runTimers();
   basicDath();
-  parts_.CircleTuch->setEnabled(!mergeFlag);
+  mergeFlagCalc();
 }
 
+void tumType::mergeFlagCalc() { parts_.CircleTuch->setEnabled(!mergeFlag); }
+
 void tumType::showChainState() {
-  parts_.SpriteMul->setActive(nearFlag && !flashingFlag);
-  parts_.BaseBall->setActive(flashingFlag);
-  parts_.CircleTuch->radius = nearFlag ? kLitTouchRadius : kTouchRadius;
+  rangeCollor();
+  flashingCollor();
 }
+
+void tumType::rangeCollor() {
+  parts_.SpriteMul->setActive(nearFlag && !flashingFlag);
+  parts_.CircleTuch->radius = nearFlag ? kTuchSizeL : kTuchSize;
+}
+
+void tumType::flashingCollor() { parts_.BaseBall->setActive(flashingFlag); }
 
 void tumType::runTimers() {
   if (birthDiamond) {

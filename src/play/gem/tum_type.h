@@ -134,7 +134,7 @@ class tumType final : public Component, public IRecieveMessage {
   void mergeCalc(float area) override;
   void SpKindCalc() override;
   void tapGensekiCalc() override;
-  void CreateGemEffect() override;
+  void CreateGemEffect() override { createTincle(); }
   void SPexplosion() override;
   void rangeCalcGems() override;
   void rangeCalcSpGems() override { nearFlag = true; }
@@ -155,6 +155,7 @@ class tumType final : public Component, public IRecieveMessage {
  private:
   /// The variants of `zoneEff`, by the number that is their trigger.
   enum class ZoneEffect { kSmallBurst, kMediumBurst, kSkill, kZoneStart, kSupernova };
+  enum class Score { kBurst, kMergeStep, kRebirth };
 
   void onCreate() override;
   void onEnable() override { initCalc(); }
@@ -162,7 +163,12 @@ class tumType final : public Component, public IRecieveMessage {
 
   void initCalc();
   void setGemsKindCalc();
+  void gemDrawKind();
+  /// Both looks of a trace, on or off: that of a gem that can join, and that of one that has.
   void showChainState();
+  void rangeCollor();
+  void flashingCollor();
+  void mergeFlagCalc();
   void runTimers();
   GameObject& spawn(const Template& recipe, float scale = 1) const;
   void playSound(const Template& sound) const;
@@ -171,6 +177,9 @@ class tumType final : public Component, public IRecieveMessage {
   void showGrowth();
   void becomeSingle();
   void changeCalc(int kind);
+  /// A twinkle, and the fragments of a raw stone.
+  void createTincle();
+  void hahenEffCalc();
 
   void basicDath();
   void burstAsZoneGem();
@@ -181,7 +190,8 @@ class tumType final : public Component, public IRecieveMessage {
   void leaveField();
   void payBurst();
   void payRebirth();
-  void payScore(float score, float popupLift, float popupBoost);
+  void scoreCalcGems(Score score);
+  void payWithPopup(float score, float popupLift, float popupBoost);
   void expCalc(int exp);
   void createCoin(CoinClass coins);
   void grantTime(float seconds, Vec3 popupAt);

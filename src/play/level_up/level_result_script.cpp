@@ -20,7 +20,7 @@ constexpr float kPauseSeconds = 1;
 void levelResultScript::onEnable() {
   store_ = setup_.sysObj->get<systemScript>();
   gemNo_ = store_->set[setup_.slotNo];
-  plan_ = Plan::kIdle;
+  expFlag_ = Plan::kIdle;
 
   const Gems_s& record = gem();
   getExp_ = float(record.getExp);
@@ -41,14 +41,15 @@ void levelResultScript::expCalc() {
     answer();
     return;
   }
-  plan_ = Plan::kFillAndFinish;
+  expFlag_ = Plan::kFillAndFinish;
   targetExp_ = currentAmount_;
   if (getExp_ == 0) return;
 
   const float span = gem().relExp;
   const float reached = getExp_ + std::floor(span * currentAmount_);
   if (reached >= span) {
-    plan_ = Plan::kFillAndLevelUp;
+    expFlag_ = Plan::kFillAndLevelUp;
+    targetExp_ = 1;
     getExp_ = reached - span;
   } else {
     targetExp_ = reached / span;
@@ -56,27 +57,35 @@ void levelResultScript::expCalc() {
 }
 
 void levelResultScript::onUpdate() {
-  switch (plan_) {
+  switch (expFlag_) {
     case Plan::kIdle: break;
     case Plan::kFillAndLevelUp:
-      if (currentAmount_ >= 1) return levelUpCalc();
-      setFill(std::min(currentAmount_ + kGagePlus, 1.f));
-      break;
-    case Plan::kFillAndFinish:
-      if (currentAmount_ >= targetExp_) return finish();
-      setFill(std::min(currentAmount_ + kGagePlus, targetExp_));
-      break;
-    case Plan::kPause:
-      timer_ += kFrameTime;
-      if (timer_ <= kPauseSeconds) break;
-      setFill(0);
-      expCalc();
-      break;
-    case Plan::kWaitToAnswer:
-      timer_ += kFrameTime;
-      if (timer_ >= kPauseSeconds) answer();
-      break;
+    case Plan::kFillAndFinish: levelGageDrawCalc(); break;
+    case Plan::kPause: gageResetCalc(); break;
+    case Plan::kWaitToAnswer: timerCalc(); break;
   }
+}
+
+void levelResultScript::levelGageDrawCalc() {
+  if (currentAmount_ < targetExp_) {
+    setFill(std::min(currentAmount_ + kGagePlus, targetExp_));
+  } else if (expFlag_ == Plan::kFillAndLevelUp) {
+    levelUpCalc();
+  } else {
+    finish();
+  }
+}
+
+void levelResultScript::gageResetCalc() {
+  timer_ += kFrameTime;
+  if (timer_ <= kPauseSeconds) return;
+  setFill(0);
+  expCalc();
+}
+
+void levelResultScript::timerCalc() {
+  timer_ += kFrameTime;
+  if (timer_ >= kPauseSeconds) answer();
 }
 
 void levelResultScript::levelUpCalc() {
@@ -96,12 +105,12 @@ void levelResultScript::levelUpCalc() {
   }
 
   timer_ = 0;
-  plan_ = Plan::kPause;
+  expFlag_ = Plan::kPause;
   if (record.GemLevel == kMaxGemLevel) {
     record.amount = 1;
     record.getExp = 0;
     save();
-    plan_ = Plan::kWaitToAnswer;
+    expFlag_ = Plan::kWaitToAnswer;
   }
 }
 
@@ -124,7 +133,7 @@ void levelResultScript::setFill(float amount) { setup_.gageImg->fillAmount = cur
 void levelResultScript::save() const { send(setup_.sysObj, &SysRecieveMessage::SaveCalc, gemNo_); }
 
 void levelResultScript::answer() {
-  plan_ = Plan::kIdle;
+  expFlag_ = Plan::kIdle;
   send(setup_.gameUI, &UIRecieveMessage::levelResultEnd);
 }
 

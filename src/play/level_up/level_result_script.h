@@ -63,6 +63,10 @@ class levelResultScript : public Component, public levelResultRecieveMessage {
   Gems_s& gem() const;
   void showLevel() const;
   void setFill(float amount);
+  /// One frame of the filling, of the pause after a level-up, and of the wait at the highest level.
+  void levelGageDrawCalc();
+  void gageResetCalc();
+  void timerCalc();
   void levelUpCalc();
   void finish();
   void save() const;
@@ -71,11 +75,11 @@ class levelResultScript : public Component, public levelResultRecieveMessage {
   Setup setup_;
   Handle<systemScript> store_;
   int gemNo_ = 0;
-  Plan plan_ = Plan::kIdle;
+  Plan expFlag_ = Plan::kIdle;
   /// The experience that no level-up has used yet.
   float getExp_ = 0;
   float currentAmount_ = 0;
-  /// The fill at which `kFillAndFinish` stops.
+  /// The fill at which the gauge stops.
   float targetExp_ = 0;
   /// Seconds of the pause or the wait.
   float timer_ = 0;

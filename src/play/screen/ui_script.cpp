@@ -20,17 +20,17 @@ UIScript::UIScript(Setup setup)
       item_(setup_.item) {}
 
 void UIScript::onCreate() {
-  field_ = setup_.Main->get<tumScript>();
-  store_ = setup_.sysObj->get<systemScript>();
+  MainCash_ = setup_.Main->get<tumScript>();
+  sysObjCash_ = setup_.sysObj->get<systemScript>();
 }
 
 void UIScript::onEnable() {
   ended_ = false;
   levelCalcFlag_ = 0;
   clearPlay();
-  setup_.levelGage->fillAmount = store_->levelAmount;
+  setup_.levelGage->fillAmount = sysObjCash_->levelAmount;
 
-  const int language = store_->language;
+  const int language = sysObjCash_->language;
   offer_.reset(language);
   setText(*setup_.normalText, texts::kNormalGroup, language);
   setText(*setup_.specialText, texts::kSpecialGroup, language);
@@ -41,8 +41,8 @@ void UIScript::onDisable() { clearPlay(); }
 
 void UIScript::onUpdate() {
   shake_.step();
-  item_.step(*field_);
-  if (!field_->endFlag) {
+  item_.step(*MainCash_);
+  if (!MainCash_->endFlag) {
     dia_.step();
     gemStone_.step();
     publishBoosts();
@@ -53,12 +53,12 @@ void UIScript::onUpdate() {
 void UIScript::MainGameStart() { send(setup_.Main, &MainRecieveMessage::startCalc); }
 
 void UIScript::shakeFlagChange() {
-  if (!field_->endFlag) shake_.start();
+  if (!MainCash_->endFlag) shake_.start();
 }
 
-void UIScript::ItemCalc() { item_.use(*field_); }
+void UIScript::ItemCalc() { item_.use(*MainCash_); }
 
-void UIScript::drawStone(int gemId) { item_.take(gemId, *store_); }
+void UIScript::drawStone(int gemId) { item_.take(gemId, *sysObjCash_); }
 
 void UIScript::itemSetEffCalc() { item_.showArrival(); }
 
@@ -88,19 +88,19 @@ void UIScript::playCurrentMusic() {
   scene().instantiate(setup_.buttonSE);
 }
 
-void UIScript::extraStartButtonDraw() { offer_.showExtraStart(store_->language); }
+void UIScript::extraStartButtonDraw() { offer_.showExtraStart(sysObjCash_->language); }
 
 void UIScript::movieRewardCalc() {
-  if (ended_ || store_->movieRewardFlag) return;
-  store_->movieRewardFlag = true;
+  if (ended_ || sysObjCash_->movieRewardFlag) return;
+  sysObjCash_->movieRewardFlag = true;
   send(setup_.Main, &MainRecieveMessage::TimePlusCalc, ContinueOffer::kExtraSeconds);
   send(setup_.timerObj, &TimeRecieveMessage::extraCalc);
   fire("extra");
 }
 
 void UIScript::extraStartCalc() {
-  field_->startFlag = true;
-  field_->endFlag = false;
+  MainCash_->startFlag = true;
+  MainCash_->endFlag = false;
   send(setup_.Main, &MainRecieveMessage::movieRewardReStartCalc);
 }
 
@@ -112,7 +112,7 @@ void UIScript::endCalcButton() {
   scene().instantiate(setup_.buttonSE);
 }
 
-void UIScript::endItemCalc() { item_.cashIn(*field_); }
+void UIScript::endItemCalc() { item_.cashIn(*MainCash_); }
 
 void UIScript::levelResultStart() {
   for (const auto& slot : setup_.slots) send(slot, &levelResultRecieveMessage::expCalc);
@@ -143,12 +143,12 @@ void UIScript::clearPlay() {
 }
 
 void UIScript::publishBoosts() {
-  field_->diaUpFlag = dia_.running();
-  field_->gemStoneUpFlag = gemStone_.running();
+  MainCash_->diaUpFlag = dia_.running();
+  MainCash_->gemStoneUpFlag = gemStone_.running();
 }
 
 AudioSource& UIScript::currentMusic() const {
-  return field_->zone.started() ? *setup_.zoneBGM : *setup_.normalBGM;
+  return MainCash_->zone.started() ? *setup_.zoneBGM : *setup_.normalBGM;
 }
 
 void UIScript::fire(std::string_view trigger) const { object().get<Animator>().setTrigger(trigger); }

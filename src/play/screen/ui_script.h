@@ -123,8 +123,8 @@ class UIScript : public Component, public UIRecieveMessage {
   BoostGauge gemStone_;
   ContinueOffer offer_;
   HeldItem item_;
-  Handle<tumScript> field_;
-  Handle<systemScript> store_;
+  Handle<tumScript> MainCash_;
+  Handle<systemScript> sysObjCash_;
   /// The answers of the level-up slots so far.
   std::size_t levelCalcFlag_ = 0;
   bool ended_ = false;
