@@ -47,6 +47,17 @@ bool shows(const Bitmap& screen, const Rect& area, const Bitmap& wanted) {
   return pixels[1] > 500 && alike[0] > pixels[0] * 0.95 && alike[1] > pixels[1] * 0.8;
 }
 
+/// Waits until `seen` holds of the screen, and leaves the game frozen there. It stands still while the test
+/// looks, so that a slow test cannot miss anything.
+void freezeWhen(Daemon& game, const VirtualDisplay& display, const std::function<bool(const Bitmap&)>& seen) {
+  game.waitUntil([&] {
+    game.freeze();
+    if (seen(display.picture())) return true;
+    game.signal(SIGCONT);
+    return false;
+  });
+}
+
 class Program : public testing::Test {
  protected:
   Daemon start(std::vector<std::string> environment, const fs::path& program = builtProgram()) {
@@ -71,9 +82,12 @@ TEST_F(Program, BootsToItsLogoAndEndsCleanlyWhenTerminated) {
   const Bitmap logo = logoPicture();
   const VirtualDisplay display(776, 1224);
   Daemon game = start({display.variable()});
-  game.waitUntil([&] { return shows(display.picture(), {Vec2(100), 100.f + kPicture}, logo); });
+  freezeWhen(game, display, [&](const Bitmap& screen) {
+    return shows(screen, {Vec2(100), 100.f + kPicture}, logo);
+  });
   game.signal(SIGTERM);
-  EXPECT_EQ(game.wait(), 0);
+  game.signal(SIGCONT);
+  EXPECT_EQ(game.wait(), 0) << game.log();
   EXPECT_THAT(game.log(), Not(HasSubstr("[error]")));
 }
 
@@ -82,11 +96,15 @@ TEST_F(Program, KeepsItsShapeInAWindowMadeSmallerOrLarger) {
   for (const glm::ivec2 size : {glm::ivec2(900, 600), glm::ivec2(700, 1500)}) {
     const VirtualDisplay display(size.x, size.y);
     Daemon game = start({display.variable()});
-    display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quill Gems$", "windowmove", "0", "0",
-                     "windowsize", std::to_string(size.x), std::to_string(size.y)});
-    game.waitUntil([&] { return shows(display.picture(), letterbox(kPicture, size), logo); });
+    freezeWhen(game, display,
+               [&](const Bitmap& screen) { return brightness(screen.at(size.x / 2, size.y / 2)) > 0; });
+    display.xdotool({"search", "--name", "^Quill Gems$", "windowmove", "0", "0", "windowsize",
+                     std::to_string(size.x), std::to_string(size.y)});
+    freezeWhen(game, display,
+               [&](const Bitmap& screen) { return shows(screen, letterbox(kPicture, size), logo); });
     EXPECT_EQ(brightness(display.picture().at(2, 2)), 0);
     game.signal(SIGINT);
+    game.signal(SIGCONT);
     EXPECT_EQ(game.wait(), 0) << game.log();
   }
 }

@@ -21,7 +21,7 @@ std::vector<int> idsWithALook() {
 
 Bitmap pictureOf(const GemShape& gem, Colour colour = kWhite, float angle = 0, Vec3 axis = {0, 0, 1}) {
   Sketch sketch({kSide, kSide});
-  Mat4& transform = sketch.add(gem, Vec2(kSide / 2), colour, kRadius).transform;
+  Mat4& transform = sketch.add(gem, Vec2(kSide) / 2.f, colour, kRadius).transform;
   transform = glm::rotate(transform, angle, axis);
   return render(sketch.list);
 }

@@ -66,15 +66,15 @@ constexpr Entry kLooks[] = {
     {3, {rgb(0x6ee8f2), Cut::kBrilliant, kPear, 0.3f}},                                      // Aquamarine
     {4, {rgb(0x1f62ff), Cut::kBrilliant, kOval, 0.5f}},                                      // Sapphire
     {5, {rgb(0xa53cf5), Cut::kBrilliant, kTrillion, 0.5f}},                                  // Amethyst
-    {6, {rgb(0xf22ba6), Cut::kBrilliant, kPentagon, 0.55f}},                                 // Garnet
+    {6, {rgb(0xff82c8), Cut::kBrilliant, kPentagon, 0.2f}},                                  // Garnet
     {7, {rgb(0xa8e619), Cut::kBrilliant, kMarquise, 0.4f}},                                  // Peridot
     {8, {rgb(0xff4a0d), Cut::kBrilliant, kFlame, 0.4f, 0, Zoning::kCore, rgb(0xffd23a)}},    // Hellfire
     {9, {rgb(0x6458ff), Cut::kBrilliant, kSixPointStar, 0.45f, 0.12f}},                      // Benitoite
     {10, {rgb(0x52f0b0), Cut::kStep, kLozenge, 0.35f}},                                      // Kornerupine
     {11, {rgb(0xdcf2ee), Cut::kStep, kPrism, 0.25f, 0.1f}},                                  // Crystal
-    {12, {rgb(0xff6f96), Cut::kBrilliant, kHeart, 0.25f, 0.12f}},                            // Angel heart
+    {12, {rgb(0xff8a92), Cut::kBrilliant, kHeart, 0.25f, 0.12f}},                            // Angel heart
     {13, {rgb(0xb8602f), Cut::kStep, kFan, 0.65f}},                                          // Axinite
-    {14, {rgb(0xffbde0), Cut::kBrilliant, kBlossom, 0.2f}},                                  // Kunzite
+    {14, {rgb(0xf6d0f7), Cut::kBrilliant, kBlossom, 0.2f}},                                  // Kunzite
     {15, {rgb(0x14aeff), Cut::kStep, kShield, 0.45f}},                                       // Apatite
     {16, {rgb(0xc3c9f2), Cut::kCabochon, kMoon, 0.2f, 0.1f, Zoning::kCore, rgb(0x9cd2ff)}},  // Moonstone
     {100, {rgb(0xeaf4ff), Cut::kBrilliant, kRound, 0.35f, 0.85f}},                           // Diamond
