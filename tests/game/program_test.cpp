@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
 #include "host/asset_folder.h"
 #include "host/window/letterbox.h"
@@ -54,6 +55,7 @@ void freezeWhen(Daemon& game, const VirtualDisplay& display, const std::function
     game.freeze();
     if (seen(display.picture())) return true;
     game.signal(SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return false;
   });
 }

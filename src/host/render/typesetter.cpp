@@ -9,11 +9,6 @@
 
 #include "host/c_handle.h"
 
-#ifdef __SANITIZE_ADDRESS__
-/// Fontconfig refers to its patterns by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
 namespace quill {
 namespace {
 
