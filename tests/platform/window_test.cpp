@@ -28,7 +28,7 @@ TEST(FramePacer, TakesSixtyStepsASecondAndSleepsForTheRestHoweverLongDrawingTake
 TEST(FramePacer, DoesNotCatchUpWithALongStall) {
   const Clock::time_point start;
   FramePacer pacer(start);
-  EXPECT_EQ(pacer.takeSteps(start + 3s), 1);
+  EXPECT_EQ(pacer.takeSteps(start + 3s), FramePacer::kMostStepsAtOnce);
   EXPECT_EQ(pacer.takeSteps(start + 3s + 10ms), 0);
   EXPECT_EQ(pacer.takeSteps(start + 3s + 20ms), 1);
 }

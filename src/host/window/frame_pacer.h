@@ -11,7 +11,7 @@ class FramePacer {
   using Clock = std::chrono::steady_clock;
 
   static constexpr Clock::duration kStep = std::chrono::nanoseconds(1'000'000'000 / 60);
-  static constexpr int kMostStepsAtOnce = 12;
+  static constexpr int kMostStepsAtOnce = 8;
 
   explicit FramePacer(Clock::time_point start) : next_(start) {}
 
@@ -21,7 +21,7 @@ class FramePacer {
     const auto due = (now - next_) / kStep + 1;
     if (due > kMostStepsAtOnce) {
       next_ = now + kStep;
-      return 1;
+      return kMostStepsAtOnce;
     }
     next_ += due * kStep;
     return int(due);
