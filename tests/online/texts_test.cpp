@@ -4,25 +4,10 @@
 #include "online/ranking_data_script.h"
 #include "support/backend_faults.h"
 #include "support/player.h"
-#include "support/screenshot.h"
+#include "support/readable_texts.h"
 
 namespace quill::test {
 namespace {
-
-void expectReadableAfter(float seconds, Game& game) {
-  game.runFor(seconds);
-  DrawList list;
-  game.scene().draw(list);
-  int texts = 0;
-  for (const DrawCommand& command : list.commands) {
-    const auto* text = std::get_if<TextShape>(&command.shape);
-    if (text == nullptr) continue;
-    const TextFit fit = measureText(*text);
-    EXPECT_TRUE(fit.readable && !fit.missingGlyph) << text->text << " at " << command.source->path();
-    ++texts;
-  }
-  EXPECT_GT(texts, 0);
-}
 
 class OnlineTexts : public testing::TestWithParam<int> {};
 

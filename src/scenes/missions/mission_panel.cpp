@@ -22,7 +22,7 @@ constexpr Localized kMissionClear{
 
 /// A great star falls into its place, a ribbon covers the mission until the next one shows, and the reward
 /// drops out beneath it.
-void buildStarWon(GameObject& effect) {
+void buildStarWon(GameObject& effect, GameObject& text) {
   constexpr float kLanding = 0.25f;
   effect.order = 20;
 
@@ -32,7 +32,7 @@ void buildStarWon(GameObject& effect) {
   burst.setActive(false);
   kit::firework(burst, 240, kit::kGold);
 
-  const Vec2 overText = Vec2(kMissionX, 14) - Vec2(effect.parent()->position);
+  const Vec2 overText = text.position - effect.parent()->position;
   GameObject& banner = effect.addChild("banner", overText);
   kit::localize(addRibbon(banner, "result/ribbon_rose"), kMissionClear);
 
@@ -52,7 +52,9 @@ void buildStarWon(GameObject& effect) {
                            .scale(reward, 0, 1, {0.4f, 0.75f, Ease::kOutBack})
                            .move(reward, overText, overText - Vec2(0, 125), {0.4f, 0.9f})
                            .scale(banner, 0, 0.9f, {kLanding, 0.6f, Ease::kOutBack})
-                           .fade(banner, 1, 0, {1.45f, 1.7f})
+                           .fade(banner, 1, 0, {1.4f, 1.6f})
+                           .fade(text, 1, 0, {kLanding, 0.4f})
+                           .fade(text, 0, 1, {1.55f, 1.8f})
                            .fade(reward, 1, 0, {2.6f, 2.9f}));
 }
 
@@ -90,18 +92,21 @@ missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage) 
   };
 
   TextStyle title = kit::heading({244, 62}, 36);
-  title.wrap = false;
+  TextStyle description = kit::body({kMissionWidth, 124}, 40);
+  title.wrap = description.wrap = false;
+  Text& info = kit::label(content, "infoText", {kMissionX, 14}, description);
+  const auto starWon = [&text = info.object()](GameObject& effect) { buildStarWon(effect, text); };
 
   return panel.add<missionScript>({
       .sysObj = stage.system,
       .resultRoot = stage.result,
-      .infoText = kit::label(content, "infoText", {kMissionX, 18}, kit::body({kMissionWidth, 132}, 40)),
+      .infoText = info,
       .dailyText = kit::label(content, "dailyText", {kStarsX, 46}, title),
       .progressBar = kit::gauge(content, "progress", {kMissionX, -70}, {kMissionWidth - 20, 22}, kit::kGold),
       .starImg = {star(-1), star(0), star(1)},
       .starOn = "ui/star",
       .starOff = "ui/star_empty",
-      .clearEff = kit::effect("clearEff", 3, buildStarWon),
+      .clearEff = kit::effect("clearEff", 3, starWon),
       .updateEff = kit::effect("updateEff", 1.3f, buildNextMission),
       .missionClearSE = kit::sound("missionClearSE"),
   });

@@ -76,10 +76,10 @@ NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radi
   root.add<AlsoShows>(radiance);
 
   GameObject& stamp = root.addChild("stamp");
+  kit::glitter(stamp, {0, 0}, {860, 190}, 90, 12);
   GameObject& breathing = stamp.addChild("breathing");
   kit::pulse(breathing, 1.035f, 1.4f);
   Text& text = addRibbon(breathing, "result/ribbon_rose");
-  kit::glitter(stamp, {0, 0}, {700, 110}, 80, 6);
 
   Clip clip = Clip()
                   .sound("newRecord", 0)

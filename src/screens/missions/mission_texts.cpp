@@ -139,11 +139,11 @@ constexpr Localized kBigBurst{
     "将{0}颗以上宝石合为一颗",
     "{0}개 이상을 하나로 합치기",
     "Unisci almeno {0} gemme in una",
-    "Verbinde mindestens {0} zu einem Stein",
-    "Fusionnez au moins {0} gemmes en une",
-    "Объедините не менее {0} самоцветов в один",
+    "Verbinde mindestens {0}\nzu einem Edelstein",
+    "Fusionnez au moins {0}\ngemmes en une seule",
+    "Объедините не менее {0}\nсамоцветов в один",
     "Combina {0} gemas o más en una",
-    "Combineer er minstens {0} tot één steen",
+    "Combineer er minstens {0}\ntot één edelsteen",
     "{0} या अधिक रत्नों को एक में जोड़ें",
     "ادمج {0} جوهرة أو أكثر في واحدة"};
 

@@ -2,7 +2,7 @@
 
 #include "data/language.h"
 
-/// The Japanese game keeps these five in English, as Japanese games do.
+/// In Japanese these stay English, as is usual on a result screen there.
 namespace quill::texts {
 
 // clang-format off
