@@ -14,6 +14,15 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 
+/// The line-up and the gems' records are saved one after the other, and a run can end in between. The line-up
+/// is the one to believe.
+void takePositionsFromLineUp(SavedGame& game) {
+  for (const int gemId : kGemIds) {
+    const auto slot = std::ranges::find(game.set, gemId);
+    game.gemData[gemId].position = slot == game.set.end() ? kNoSlot : int(slot - game.set.begin());
+  }
+}
+
 }  // namespace
 
 void systemScript::onCreate() {
@@ -72,6 +81,7 @@ bool systemScript::tryLoad() {
   const std::optional<SaveValues> values = platform().saves.load(isWhole);
   if (!values) return false;
   savedGame() = readSavedGame(*values).value();
+  takePositionsFromLineUp(*this);
   password = platform().settings.accountPassword;
   unwritten_.clear();
   return true;

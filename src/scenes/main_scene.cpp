@@ -1,6 +1,7 @@
 #include "online/ad_controller_script.h"
 #include "online/ranking_data_script.h"
 #include "scenes/boot/boot_scenes.h"
+#include "scenes/customize/customize_scene.h"
 #include "scenes/gem_box/gem_box_scene.h"
 #include "scenes/kit/sky.h"
 #include "scenes/login/login_scene.h"
@@ -38,6 +39,7 @@ constexpr void (*kBuilders[])(const Stage&) = {
     buildPlay,
 
     // The gem collection.
+    buildCustomize,
     buildGemBox,
 
     // The title and the result screen.

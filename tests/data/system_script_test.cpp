@@ -160,6 +160,12 @@ TEST_F(StoreTest, ALoadSetsTheGradesAndThePasswordWhateverWasSaved) {
 
 TEST_F(StoreTest, EverySavedFieldSurvivesARestart) {
   changeEverything(store());
+  // A load takes the positions from the line-up, so the two have to agree.
+  for (const int id : kGemIds) store().gemData[id].position = kNoSlot;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    store().set[slot] = kGemIds.at(kGemCount - 1 - slot);
+    store().gemData[store().set[slot]].position = slot;
+  }
   const SavedGame changed = store();
   save(kSavePlayer);
   save(kSaveAccount);

@@ -7,7 +7,9 @@
 
 namespace quill::test {
 
-StillField::StillField(GameOptions options) : GameInPlay(std::move(options)) {
+StillField::StillField(GameOptions options, const std::function<void(Game&)>& beforehand)
+    : GameInPlay(std::move(options)) {
+  if (beforehand) beforehand(game);
   game.engine().random().rig = [](int low, int high) -> std::optional<int> {
     const bool drawsColour = low == 0 && high == kSpareKind;
     const bool drawsSpecialKind = low == 0 && high == 127;

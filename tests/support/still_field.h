@@ -17,7 +17,8 @@ class StillField : public GameInPlay {
   /// The distance between single gems that touch.
   static constexpr float kPitch = 0.72f;
 
-  explicit StillField(GameOptions options = {});
+  /// `beforehand` is what happens before the game starts.
+  explicit StillField(GameOptions options = {}, const std::function<void(Game&)>& beforehand = {});
 
   struct Placement {
     int kind = 0;

@@ -24,6 +24,8 @@ inline constexpr Localized kRankBonus{
 inline constexpr Localized kBaseScore{
     "Base Score", "基本スコア", "基础得分", "기본 점수", "Punteggio base", "Grundpunkte",
     "Score de base", "Базовые очки", "Puntuación base", "Basisscore", "मूल स्कोर", "النقاط الأساسية"};
+inline constexpr Localized kNew{
+    "NEW", "NEW", "新", "NEW", "NUOVA", "NEU", "NOUVEAU", "НОВЫЙ", "NUEVA", "NIEUW", "नया", "جديد"};
 // clang-format on
 
 }  // namespace quill::gem_labels

@@ -13,8 +13,6 @@ namespace quill {
 namespace {
 
 // clang-format off
-constexpr Localized kNew{
-    "NEW", "NEW", "新", "NEW", "NUOVA", "NEU", "NOUVEAU", "НОВЫЙ", "NUEVA", "NIEUW", "नया", "جديد"};
 constexpr Localized kMax{
     "MAX", "MAX", "最高", "MAX", "MAX", "MAX", "MAX", "МАКС.", "MÁX.", "MAX", "अधिकतम", "الأقصى"};
 // clang-format on
@@ -58,7 +56,7 @@ GameObject& addNewMark(GameObject& card, Vec2 at) {
   TextStyle style = kit::heading({150, 80}, 54);
   style.colour = kit::kIvory;
   style.wrap = false;
-  kit::label(badge, "word", {0, 0}, style, kNew);
+  kit::label(badge, "word", {0, 0}, style, gem_labels::kNew);
   kit::pulse(badge, 1.08f, 1.1f);
   return mark;
 }

@@ -63,7 +63,10 @@ class ScrollThumb : public Component {
 }  // namespace
 
 Pressable pressable(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
-  GameObject& object = parent.addChild(std::move(name), at);
+  return pressable(parent.addChild(std::move(name), at), size);
+}
+
+Pressable pressable(GameObject& object, Vec2 size) {
   Button& touch = object.add<Button>(Vec2{std::max(size.x, kTouchHeight), std::max(size.y, kTouchHeight)});
   GameObject& face = object.addChild("face");
   object.add<PressFeedback>(touch, face);

@@ -37,6 +37,8 @@ struct IconButton : Pressable {
 
 /// With an empty face. The touch area grows to `kTouchHeight` if the face is smaller.
 Pressable pressable(GameObject& parent, std::string name, Vec2 at, Vec2 size);
+/// The same for an object that is there already, such as the root of a template.
+Pressable pressable(GameObject& object, Vec2 size);
 
 TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size,
                   ButtonStyle style = ButtonStyle::kGlass);
