@@ -44,11 +44,13 @@ TEST(WholeGames, OrdinaryPlayWithTheFirstLineUpReachesEveryTier) {
   Game game;
   const char* const tierSounds[] = {"deathSE",      "gemSkill0SE",  "diaChangeSE", "inTheZoneSE",
                                     "zoneFire_sSE", "zoneFire_mSE", "zoneFire_lSE"};
-  for (int i = 0; i < 4; ++i) {
+  const auto heard = [&game](const char* sound) { return game.audio().plays(sound) > 0; };
+  // The rarest, a zone skill, comes in about one game of four.
+  for (int i = 0; i < 25 && !std::all_of(std::begin(tierSounds), std::end(tierSounds), heard); ++i) {
     game.jumpTo(game.stage().play);
     ScriptedPlayer(game).playUntilTimeUp();
   }
-  for (const char* sound : tierSounds) EXPECT_GT(game.audio().plays(sound), 0) << sound;
+  for (const char* sound : tierSounds) EXPECT_TRUE(heard(sound)) << sound;
 }
 
 /// One game with a random line-up. Stretches of sensible play, which reach the big bursts, take turns with a
