@@ -1,8 +1,7 @@
 #include "customize_fixture.h"
 #include "data/language.h"
-#include "platform/ui/text.h"
 #include "support/player.h"
-#include "support/screenshot.h"
+#include "support/readable_texts.h"
 
 namespace quill::test {
 namespace {
@@ -92,15 +91,6 @@ TEST_F(Customize, TheZoneHeadingIsInThePlayersOwnLanguage) {
   }
 }
 
-void expectReadable(const GameObject& object, int language) {
-  if (!object.active()) return;
-  if (const Text* label = object.find<Text>(); label != nullptr && !label->text.empty()) {
-    const TextFit fit = measureText({label->text, &label->style, *kLocaleTags.in(language)});
-    EXPECT_TRUE(fit.readable && !fit.missingGlyph) << object.path() << ": " << label->text;
-  }
-  for (const auto& child : object.children()) expectReadable(*child, language);
-}
-
 TEST_F(Customize, EveryTextIsReadableInEveryLanguage) {
   gem(2).GemLevel = 90;
   gem(3).GemLevel = kMaxGemLevel;
@@ -112,7 +102,11 @@ TEST_F(Customize, EveryTextIsReadableInEveryLanguage) {
     enterWith(5'000);
     game.tap(panel(0, "levelUp"));
     game.tap(panel(1, "levelUp"));
-    expectReadable(game.stage().customize, language);
+    expectReadableAfter(0.3f, game);
+    game.tap("customize/organize");
+    expectReadableAfter(0.5f, game);
+    game.tap("customize/slot0");
+    expectReadableAfter(0.3f, game);
   }
 }
 
