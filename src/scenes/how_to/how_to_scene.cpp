@@ -1,5 +1,6 @@
 #include "scenes/how_to/how_to_scene.h"
 
+#include "scenes/how_to/demo.h"
 #include "scenes/how_to/how_to_pictures.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
@@ -54,10 +55,13 @@ GameObject& addHowTo(GameObject& titleRoot, systemScript& store) {
   GameObject& card = popup.card;
   kit::label(card, "heading", {0, 765}, kit::heading({760, 100}), kHowToPlay);
 
-  GameObject& frame = kit::well(card, "frame", {0, 275}, kHowToPictureSize + Vec2(16));
-  GameObject& window = frame.addChild("window");
+  constexpr Vec2 kWindowAt{0, 275};
+  GameObject& window = kit::picture(card, "how_to/backdrop", kWindowAt, kHowToPictureSize).object();
   window.mask = kHowToPictureSize;
   GameObject& picture = window.addChild("hotoImg");
+  Image& frame = kit::picture(card, "how_to/frame", kWindowAt, kHowToPictureSize + Vec2(18));
+  frame.border = 40;
+  frame.object().order = Demo::kHandOrder + 1;
   Text& text = kit::label(card, "pageText", {0, -305}, kit::body({880, 290}, 44));
 
   const kit::IconButton previous = kit::roundButton(card, "previous", {-300, -545}, "icons/previous", 140);

@@ -57,10 +57,10 @@ BonusMarker addBonusMarker(GameObject& parent, Vec2 tip) {
   kit::bob(bubble, 12, 1.3f);
   kit::picture(bubble, "title/bubble", {0, 0}, {400, 200});
   kit::picture(bubble, "title/gift", {-138, -14}, Vec2(96));
-  TextStyle style = kit::caption({272, 140}, 32);
+  TextStyle style = kit::caption({258, 140}, 32);
   style.colour = kit::kIvory;
   style.wrap = false;
-  Text& text = kit::label(bubble, "text", {48, -15}, style);
+  Text& text = kit::label(bubble, "text", {46, -15}, style);
   kit::glitter(bubble, {-138, -10}, {100, 110}, 56, 3);
   return {marker, text};
 }

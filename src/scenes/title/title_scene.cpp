@@ -4,7 +4,6 @@
 #include "online/ad_controller_script.h"
 #include "online/ranking_data_script.h"
 #include "scenes/gem_box/box_dialogs.h"
-#include "scenes/gem_box/treasure_box.h"
 #include "scenes/how_to/how_to_scene.h"
 #include "scenes/kit/developer_menu.h"
 #include "scenes/kit/effects.h"
@@ -14,6 +13,7 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/missions/mission_panel.h"
 #include "scenes/settings/settings_panel.h"
+#include "scenes/title/dock.h"
 #include "scenes/title/item_cards.h"
 #include "scenes/title/reward_views.h"
 #include "scenes/title/title_sky.h"
@@ -38,37 +38,6 @@ kit::TextButton addStart(GameObject& page, Vec2 at) {
   kit::glitter(start.face, {0, 0}, kSize, 80, 4);
   kit::pulse(start.object, 1.04f, 1.7f);
   return start;
-}
-
-/// The round buttons at the foot of the page.
-struct Dock {
-  GameObject& object;
-  kit::Pressable customize;
-  kit::Pressable gemBox;
-  kit::Pressable ranking;
-};
-
-kit::Pressable addDockButton(GameObject& dock, std::string name, float x, const Localized& caption) {
-  const kit::Pressable button = kit::pressable(dock, std::move(name), {x, 0}, {280, 220});
-  kit::picture(button.face, "ui/disc", {0, 26}, Vec2(156));
-  kit::label(button.face, "caption", {0, -82}, kit::heading({300, 56}, 38), caption);
-  return button;
-}
-
-Dock addDock(GameObject& page, Vec2 at) {
-  GameObject& object = page.addChild("dock", at);
-  const Dock dock{object, addDockButton(object, "toCustomize", -320, texts::kCustomize),
-                  addDockButton(object, "toGemBox", 0, texts::kGemBox),
-                  addDockButton(object, "toRanking", 320, texts::kRanking)};
-
-  kit::gem(dock.customize.face, {-28, 8}, 27, 2);
-  kit::gem(dock.customize.face, {28, 8}, 27, 4);
-  kit::gem(dock.customize.face, {0, 56}, 27, 0);
-  GameObject& stand = dock.gemBox.face.addChild("stand", {0, -14});
-  stand.scale = Vec3(0.175f);
-  addTreasureBox(stand);
-  kit::picture(dock.ranking.face, "icons/trophy", {0, 24}, Vec2(98));
-  return dock;
 }
 
 Template startEffect() {

@@ -1,0 +1,289 @@
+// The pictures of the pages about the game itself.
+
+#include <fmt/core.h>
+
+#include "collection/texts/gem_texts.h"
+#include "data/gem_ids.h"
+#include "play/drivers/drivers.h"
+#include "scenes/how_to/demo_field.h"
+#include "scenes/how_to/demos.h"
+#include "scenes/how_to/how_to_pictures.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/labels.h"
+#include "scenes/kit/motion.h"
+#include "scenes/kit/numbers.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/play/banner.h"
+#include "scenes/play/scene_texts.h"
+
+namespace quill::demos {
+namespace {
+
+using Cells = DemoField::Cells;
+
+constexpr int kRuby = 0;
+constexpr int kDiamond = kFirstSpecialGemId;
+constexpr Vec2 kRightButtonAt{310, -265};
+constexpr Vec2 kLeftButtonAt{-kRightButtonAt.x, kRightButtonAt.y};
+
+/// A smaller field, with room for the buttons below it or a read-out above it.
+DemoField highField(Demo& demo) { return DemoField(demo, {0, 95}, 52); }
+DemoField lowField(Demo& demo) { return DemoField(demo, {0, -75}, 54); }
+
+void play(DemoField& field, const Cells& chain) {
+  field.trace(chain);
+  field.merge(chain);
+}
+
+/// Merges a chain of rubies and lets its fuse burn down. Returns the merged gem.
+std::size_t ripen(Demo& demo, DemoField& field, const Cells& chain) {
+  constexpr float kFuse = 1;
+  field.put(chain, kRuby);
+  play(field, chain);
+  field.burnFuse(chain.back(), kFuse);
+  demo.wait(kFuse);
+  return chain.back();
+}
+
+void popScore(Demo& demo, Vec2 at, float points, float size) {
+  GameObject& popUp = demo.effect(at);
+  scoreScript& number = kit::number(popUp, "points", {0, 0}, size, 700, kit::kPaleGold);
+  demo.count(number, points, points, 0.1f);
+  demo.appear(popUp);
+  demo.clip.move(popUp, at, at + Vec2(0, 50), demo.lasting(1.5f));
+}
+
+/// Must come before the field, which lies over it.
+GameObject& addZoneSky(Demo& demo) {
+  // The pattern is drawn in the units of the real field.
+  constexpr float kUnit = 140;
+  const auto material = std::make_shared<Material>(Material{.shader = "fractal"});
+  GameObject& sky = demo.stage.addChild("zoneSky");
+  sky.scale = Vec3(kUnit);
+  sky.add<Image>({.size = kHowToPictureSize / kUnit, .material = material});
+  sky.add<controlMandelbrot>(material).maxShape = 1;
+  return sky;
+}
+
+int zoneGemOf(std::size_t cell) { return kFirstZoneGemId + int(cell * 5 / 2) % kZoneSlotCount; }
+
+void enterZone(Demo& demo, DemoField& field, GameObject& sky, std::size_t cell) {
+  demo.firework(field.place(cell), 460, kit::kViolet);
+  field.burst(cell);
+  sky.setActive(false);
+  demo.clip.show(sky, demo.now).fade(sky, 0, 1, demo.lasting(0.4f));
+  const Banner banner(demo.effect({0, 0}), "zone", {0, 0}, texts::kZoneBanner, rgb(0xff8ae6));
+  banner.object().order = 1;
+  banner.open(demo.clip, demo.now + 0.2f);
+  demo.wait(0.3f);
+  for (const std::size_t other : field.all()) field.turnInto(other, zoneGemOf(other));
+  field.settle();
+  demo.wait(0.6f);
+}
+
+GameObject& addRoundButton(Demo& demo, Vec2 at, const Sprite& icon) {
+  constexpr float kSize = 190;
+  GameObject& button = demo.stage.addChild("button", at);
+  kit::blink(kit::light(button, "fx/glow", {0, 0}, Vec2(kSize * 2.2f), kit::kGold).object(), 0.3f, 1.2f);
+  kit::picture(button, "ui/disc", {0, 0}, Vec2(kSize));
+  kit::picture(button, "hud/dial", {0, 0}, Vec2(kSize * 0.86f), withAlpha(kit::kGold, 0.4f));
+  kit::picture(button, icon, {0, 0}, Vec2(kSize * 0.66f));
+  return button;
+}
+
+GameObject& addHeldItem(GameObject& parent, Vec2 at) {
+  GameObject& item = parent.addChild("item", at);
+  kit::rays(item, {0, 0}, 160, withAlpha(kit::kPaleGold, 0.55f));
+  kit::sway(kit::gem(item, {0, 0}, 56, kRuby).object(), 16, 3.5f);
+  return item;
+}
+
+}  // namespace
+
+void tracing(Demo& demo) {
+  DemoField field(demo);
+  const Cells chain{10, 5, 6, 12};
+  field.put(chain, kRuby);
+  demo.wait(0.3f);
+  play(field, chain);
+}
+
+void burstOfThree(Demo& demo) {
+  constexpr std::size_t kMerged = 11;
+  constexpr std::size_t kOneMore = 12;
+  DemoField field(demo);
+  field.put({4, 5, kMerged, kOneMore}, kRuby);
+  play(field, {4, 5, kMerged});
+  field.burnFuse(kMerged, 1.2f, 0.4f);
+  demo.wait(0.6f);
+  play(field, {kMerged, kOneMore});
+  field.burnFuse(kOneMore, 2);
+  demo.wait(2);
+  field.burst(kOneMore);
+  popScore(demo, field.place(kOneMore), 1200, 90);
+}
+
+void skillOfFive(Demo& demo) {
+  DemoField field(demo);
+  const std::size_t merged = ripen(demo, field, {9, 4, 5, 6, 12});
+  field.explode(merged);
+  demo.wait(0.3f);
+  GameObject& skill = demo.effect(field.place(merged));
+  kit::rays(skill, {0, 0}, 260, withAlpha(kit::kGold, 0.6f));
+  kit::picture(skill, skillIcon(kRuby), {0, 0}, Vec2(220));
+  demo.appear(skill);
+  demo.wait(0.4f);
+}
+
+void diamondOfSeven(Demo& demo) {
+  GameObject& rays = kit::rays(demo.stage, {0, 0}, 330, kit::kIce);
+  DemoField field(demo);
+  const std::size_t merged = ripen(demo, field, {15, 10, 5, 6, 7, 13, 12});
+  field.explode(merged);
+  demo.wait(0.4f);
+  field.turnInto(merged, kDiamond);
+  rays.position = Vec3(field.place(merged), 0);
+  demo.appear(rays);
+  demo.wait(0.8f);
+}
+
+void zoneOfTwelve(Demo& demo) {
+  GameObject& sky = addZoneSky(demo);
+  DemoField field(demo);
+  enterZone(demo, field, sky, ripen(demo, field, {4, 5, 6, 7, 8, 13, 18, 17, 16, 10, 11, 12}));
+}
+
+void zoneScores(Demo& demo) {
+  constexpr float kBefore = 128'460;
+  constexpr float kPoints = 96'000;
+  addZoneSky(demo);
+  DemoField field = lowField(demo);
+  for (const std::size_t cell : field.all()) field.put({cell}, zoneGemOf(cell));
+  GameObject& plate = kit::plate(demo.stage, "scorePlate", {0, 320}, {500, 126});
+  scoreScript& score = kit::number(plate, "points", {0, 0}, 88, 420, kit::kIvory);
+
+  const Cells chain{15, 16, 11, 6, 7, 13, 12};
+  field.put(chain, kFirstZoneGemId + 2);
+  play(field, chain);
+  field.explode(chain.back());
+  popScore(demo, field.place(chain.back()), kPoints, 150);
+  demo.count(score, kBefore, kBefore + kPoints, 1);
+  demo.bump(plate);
+  demo.wait(0.8f);
+}
+
+void shuffleButton(Demo& demo) {
+  DemoField field = highField(demo);
+  field.put({2, 10, 18}, kRuby);
+  GameObject& button = addRoundButton(demo, kLeftButtonAt, "hud/shake");
+  demo.wait(0.4f);
+  demo.tap(button);
+  field.shuffle();
+}
+
+void runningClock(Demo& demo) {
+  constexpr float kGameTime = 24;
+  DemoField field = lowField(demo);
+  GameObject& clock = demo.stage.addChild("clock", {0, 320});
+  GameObject& aura = kit::light(clock, "fx/glow", {0, 0}, {820, 320}, kit::kIce).object();
+  kit::pill(clock, "plate", {0, 0}, {400, 124});
+  GameObject& hourglass = kit::picture(clock, "hud/hourglass", {-130, 0}, {58, 72}).object();
+  TextStyle figures = kit::heading({260, 110}, 84);
+  figures.colour = kit::kIce;
+  figures.locale = "en";
+  Text& seconds = kit::label(clock, "seconds", {36, 2}, figures);
+
+  const Cells chain{9, 10, 5, 6, 12};
+  field.put(chain, kRuby);
+  demo.wait(0.6f);
+  const float touched = demo.now + Demo::kReachTime;
+  play(field, chain);
+  const Span running{touched, demo.now - DemoField::kSettleTime, Ease::kLinear};
+  demo.clip
+      .tween(kGameTime, kGameTime - (running.end - running.start), running,
+             [&seconds](float left) { seconds.text = fmt::format("{:.2f}", left); })
+      .turn(hourglass, 0, -1080, running)
+      .fade(aura, 0, 1, {running.start, running.start + 0.15f})
+      .fade(aura, 1, 0, {running.end, running.end + 0.15f});
+}
+
+void diamondCircle(Demo& demo) {
+  DemoField field(demo);
+  field.put({10}, kDiamond);
+  demo.wait(0.3f);
+  play(field, {10, 5, 6, 7, 13, 18, 17, 11});
+}
+
+void diamondAndOneGem(Demo& demo) {
+  constexpr std::size_t kCell = 11;
+  const Cells rubies{12, 3, 1, 4, 15, 21, 23, 14};
+  DemoField field(demo);
+  field.put({kCell}, kDiamond);
+  field.put(rubies, kRuby);
+  demo.wait(0.3f);
+  field.trace({kCell, rubies.front()});
+  field.burst(kCell);
+  for (const std::size_t cell : rubies) {
+    demo.bump(field.gem(cell));
+    kit::shockRing(demo.effect(field.place(cell)), 130, kit::kIvory);
+  }
+  demo.wait(0.6f);
+  for (const std::size_t cell : rubies) {
+    field.burst(cell);
+    demo.wait(0.09f);
+  }
+}
+
+void threeDiamonds(Demo& demo) {
+  GameObject& sky = addZoneSky(demo);
+  DemoField field(demo);
+  field.put({10, 11, 12}, kDiamond);
+  play(field, {10, 11});
+  play(field, {11, 12});
+  demo.wait(0.6f);
+  enterZone(demo, field, sky, 12);
+}
+
+void mixedDiamonds(Demo& demo) {
+  DemoField field(demo);
+  field.put({10, 12}, kDiamond);
+  field.put({11}, kRuby);
+  demo.wait(0.3f);
+  play(field, {10, 11, 12});
+  field.explode(12);
+}
+
+void rawStone(Demo& demo) {
+  constexpr std::size_t kCell = 11;
+  DemoField field = highField(demo);
+  field.put({kCell}, kRawStoneId);
+  GameObject& slot = addRoundButton(demo, kRightButtonAt, "hud/socket");
+  kit::shockRing(demo.effect(field.place(kCell)), 170, kit::kGold);
+  demo.wait(0.6f);
+  demo.tap(field.gem(kCell));
+  field.burst(kCell);
+
+  GameObject& item = addHeldItem(demo.effect({0, 0}), field.place(kCell));
+  demo.appear(item);
+  demo.wait(0.5f);
+  demo.clip.move(item, field.place(kCell), kRightButtonAt, demo.lasting(0.7f, Ease::kInBack));
+  demo.wait(0.7f);
+  demo.firework(kRightButtonAt, 180);
+  demo.bump(slot);
+}
+
+void usingAnItem(Demo& demo) {
+  const Cells rubies{0, 3, 9, 14, 16, 23, 12};
+  DemoField field = highField(demo);
+  field.put(rubies, kRuby);
+  GameObject& slot = addRoundButton(demo, kRightButtonAt, "hud/socket");
+  GameObject& item = addHeldItem(slot, {0, 0});
+  demo.wait(0.4f);
+  demo.tap(slot);
+  demo.vanish(item);
+  demo.firework(kRightButtonAt, 200, kit::kRose);
+  demo.wait(0.3f);
+  field.gather(rubies);
+}
+
+}  // namespace quill::demos
