@@ -187,6 +187,48 @@ TEST(Title, AfterAResetNothingOfTheOldBalanceCanBeSpent) {
   EXPECT_EQ(game.store().QuillCoins, 0);
 }
 
+TEST(Title, KeepsItsBooksUnderRandomTaps) {
+  constexpr int kCoins = 3100;
+  const std::vector<std::string> targets{"item1",
+                                         "item2",
+                                         "item3",
+                                         "item1",
+                                         "toHowTo",
+                                         "howTo/close",
+                                         "howTo/next",
+                                         "toSettings",
+                                         "settings/close",
+                                         "toGemBox",
+                                         "notEnoughCoins/close",
+                                         "gemBoxConfirm/no",
+                                         "gemBoxConfirm/yes",
+                                         "toRanking",
+                                         "start"};
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    Game game;
+    startOnTitle(game, kCoins);
+    Random finger(seed);
+    while (game.stage().title.active()) {
+      const auto target = std::size_t(finger.between(0, int(targets.size()) - 1));
+      poke(game, game.object("title/" + targets[target]).worldPosition());
+      game.step(finger.between(0, 12));
+      ASSERT_EQ(activeScreens(game).size(), 1U);
+    }
+
+    const systemScript& store = game.store();
+    int expected = kCoins + (store.firstBonus == kBonusPaid ? 30'000 : 0);
+    if (game.stage().gemBox.active()) expected -= 10'000;
+    if (game.stage().play.active()) {
+      // The field has taken the first item's flag by now.
+      const bool moreGems = game.scene().findAllWithTag("tum").size() > 27;
+      expected -= 1500 * (int(moreGems) + int(store.item2Flag) + int(store.item3Flag));
+    }
+    EXPECT_EQ(store.QuillCoins, expected);
+    EXPECT_GE(store.QuillCoins, 0);
+  }
+}
+
 TEST(TitleVideo, PaysOnceAndIsOfferedAgainAfterTenMinutes) {
   Game game;
   startOnTitle(game, 3000);

@@ -122,7 +122,7 @@ void savingForABox(Demo& demo) {
   demo.wait(0.4f);
   demo.tap(box.object);
   open(demo, box);
-  GameObject& prize = release(demo, kPrize, {0, 150}, 95);
+  GameObject& prize = release(demo, kPrize, {0, 152}, 84);
   addNewBadge(prize, {165, 45}, 150);
   demo.wait(1.2f);
 }
