@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 
 #include "platform/graphics/camera.h"
 #include "play/screen/ui_script.h"
+#include "support/environment.h"
 #include "support/scripted_player.h"
 
 namespace quill::test {
@@ -181,11 +181,6 @@ class SoakGame {
   int unattended_ = 0;
   std::map<std::pair<const tumType*, unsigned>, int> changing_;
 };
-
-int numberFromEnvironment(const char* name, int otherwise) {
-  const char* text = std::getenv(name);
-  return text != nullptr ? std::stoi(text) : otherwise;
-}
 
 // QUILL_SOAK_GAMES and QUILL_SOAK_SEED, the first of the seeds, make it longer or repeat one of its
 // stretches.
