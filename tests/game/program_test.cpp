@@ -7,6 +7,7 @@
 #include "host/asset_folder.h"
 #include "host/window/letterbox.h"
 #include "support/game.h"
+#include "support/real_program.h"
 #include "support/screenshot.h"
 #include "support/virtual_display.h"
 
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr Vec2 kPicture{576, 1024};
-
-fs::path builtProgram() { return fs::read_symlink("/proc/self/exe").replace_filename("quillgems"); }
 
 int brightness(Pixel pixel) { return (pixel.r + pixel.g + pixel.b) / 3; }
 
@@ -63,11 +62,7 @@ void freezeWhen(Daemon& game, const VirtualDisplay& display, const std::function
 class Program : public testing::Test {
  protected:
   Daemon start(std::vector<std::string> environment, const fs::path& program = builtProgram()) {
-    // Nothing of the desktop that the tests run on.
-    environment.insert(environment.end(),
-                       {"XDG_DATA_HOME=" + home.path().string(), "XDG_RUNTIME_DIR=" + home.path().string(),
-                        "XDG_CURRENT_DESKTOP=", "DISPLAY=", "WAYLAND_DISPLAY=none", "SDL_AUDIODRIVER=dummy"});
-    return Daemon({.arguments = {program}, .log = home.path() / "game.log", .environment = environment});
+    return Daemon(programCommand(home.path(), std::move(environment), program));
   }
 
   static void expectRefusal(Daemon& game, const char* reason) {

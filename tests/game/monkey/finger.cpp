@@ -10,8 +10,17 @@
 namespace quill::test {
 namespace {
 
-/// Names, one of them a rival's, and what no name should hold.
-constexpr std::array kTyped = {"Ada", "Bo", "x", " ", "宝石", "جوهرة", "💎", "<b>{0}%s", "\n\t", "\xff\xc3",
+/// Names, the first of them a rival's, and what no name should hold.
+constexpr std::array kTyped = {"Ada",
+                               "Bo",
+                               "x",
+                               " ",
+                               "宝石",
+                               "جوهرة",
+                               "💎",
+                               "<b>{0}%s",
+                               "\n\t",
+                               "\xff\xc3",
                                "a name that is far too long"};
 
 void collect(const GameObject& object, bool activeOnly, std::vector<TouchArea*>& found) {
@@ -36,7 +45,15 @@ std::vector<TouchArea*> touchAreasUnder(const GameObject& object, bool activeOnl
 Finger::Finger(Game& game, Random& chance, Presses& presses)
     : game_(game), chance_(chance), presses_(presses), field_(fieldOf(game)) {}
 
-bool Finger::takeFoundButton() { return std::exchange(foundButton_, false); }
+bool Finger::buttonInReach() const {
+  const Scene& scene = game_.scene();
+  const std::vector<TouchArea*> areas = touchAreasUnder(scene.root(), true);
+  return !scene.touches().tapsBlocked() && std::any_of(areas.begin(), areas.end(), [&](TouchArea* area) {
+    const auto* button = dynamic_cast<Button*>(area);
+    return button != nullptr &&
+           reaches(*button, scene.camera().worldToScreen(area->object().worldPosition()));
+  });
+}
 
 void Finger::act() {
   Input& input = game_.engine().input();
@@ -116,22 +133,17 @@ void Finger::tapButton() {
   std::vector<Candidate> candidates;
   for (TouchArea* area : touchAreasUnder(game_.scene().root(), true)) {
     auto* button = dynamic_cast<Button*>(area);
-    if (button == nullptr || !button->interactable) continue;
+    if (button == nullptr) continue;
     std::string path = button->object().path();
     candidates.push_back({chance_.within(0, float(presses_[path] + 1)), button, std::move(path)});
   }
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
 
-  const TouchRouter& touches = game_.scene().touches();
-  const Rect screen{{0, 0}, game_.scene().camera().screenSize()};
   for (const Candidate& candidate : candidates) {
     const Vec2 point = pointOn(*candidate.button);
-    if (!screen.contains(point) || touches.areaAt(point) != candidate.button) continue;
-    if (!touches.tapsBlocked()) {
-      foundButton_ = true;
-      ++presses_[candidate.path];
-    }
+    if (!reaches(*candidate.button, point)) continue;
+    if (!game_.scene().touches().tapsBlocked()) ++presses_[candidate.path];
     tap(point);
     while (chance_.between(0, 3) == 0) {
       rest(chance_.between(1, 6));
@@ -144,6 +156,12 @@ void Finger::tapButton() {
 void Finger::type() {
   using Kind = KeyEvent::Kind;
   Input& input = game_.engine().input();
+  if (chance_.between(0, 3) == 0) {
+    // A fresh start, or the name would hardly ever be short enough.
+    input.key({Kind::kText, ""});
+    for (int i = 0; i < 100; ++i) input.key({Kind::kBackspace});
+    return input.key({Kind::kText, chance_.between(0, 1) == 0 ? kTyped.front() : anyOf(kTyped, chance_)});
+  }
   const Kind kind = anyOf(
       std::array{Kind::kText, Kind::kText, Kind::kComposition, Kind::kBackspace, Kind::kEnter}, chance_);
   const int times = kind == Kind::kBackspace ? chance_.between(1, 20) : 1;
@@ -160,6 +178,11 @@ void Finger::drag(Vec2 from, int frames, float stride) {
 }
 
 void Finger::rest(int frames) { gesture_.resize(gesture_.size() + frames); }
+
+bool Finger::reaches(const Button& button, Vec2 point) const {
+  const Rect screen{{0, 0}, game_.scene().camera().screenSize()};
+  return button.interactable && screen.contains(point) && game_.scene().touches().areaAt(point) == &button;
+}
 
 Vec2 Finger::anyPoint() {
   return game_.scene().camera().screenSize() * Vec2{chance_.within(-0.1f, 1.1f), chance_.within(-0.1f, 1.1f)};

@@ -24,8 +24,8 @@ class Finger {
 
   /// Moves for the coming frame. The caller steps the game.
   void act();
-  /// Whether it has found a button that it could press since this was last asked.
-  bool takeFoundButton();
+  /// Whether there is any button that it could press right now.
+  bool buttonInReach() const;
 
  private:
   void plan();
@@ -39,6 +39,7 @@ class Finger {
   void drag(Vec2 from, int frames, float stride);
   void rest(int frames);
 
+  bool reaches(const Button& button, Vec2 point) const;
   Vec2 anyPoint();
   Vec2 pointOn(const TouchArea& area);
   Vec2 pointOnAnyArea();
@@ -52,7 +53,6 @@ class Finger {
   bool down_ = false;
   std::optional<ScriptedPlayer> player_;
   int framesToPlay_ = 0;
-  bool foundButton_ = false;
 };
 
 }  // namespace quill::test

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kWelcomeBonus = 30'000;
 constexpr int kVideoReward = 200;
+constexpr int kMissionReward = 500;
 constexpr int kItemPrice = 1'500;
 constexpr int kBoxPrice = 10'000;
 constexpr std::size_t kGemsWithoutItem = 27;
@@ -118,6 +119,7 @@ void Ledger::changeScreen(const GameObject& screen) {
   }
   require(itemsUsed == itemsPaid_, fmt::format("{} items for the price of {}", itemsUsed, itemsPaid_));
   itemsPaid_ = 0;
+  earned_ = int(store_.getCoins);
   screen_ = &screen;
 }
 
@@ -138,10 +140,14 @@ int Ledger::dueOnTitle(int change) {
 }
 
 int Ledger::dueOnResult() {
+  if (store_.daylyMissionFlag != latest_.daylyMissionFlag) {
+    require(gameUnderWay_, "a mission has been cleared too late to be paid");
+    earned_ += enter("mission", kMissionReward);
+  }
   if (!gameUnderWay_ || !resultExits_.active()) return 0;
   gameUnderWay_ = false;
   settled_ = store_;
-  return enter("earnings", int(store_.getCoins));
+  return enter("earnings", earned_);
 }
 
 int Ledger::dueOnCustomize() {

@@ -18,8 +18,9 @@ class Ledger {
  public:
   /// How often each kind of entry has been made.
   using Entries = std::map<std::string, int>;
-  static constexpr std::array kKinds = {"welcome bonus", "video reward", "items",  "earnings",
-                                        "gem box",       "level-up",     "cap break", "line-up change"};
+  static constexpr std::array kKinds = {"welcome bonus", "video reward",   "items",
+                                        "earnings",      "gem box",        "level-up",
+                                        "cap break",     "line-up change", "mission"};
 
   Ledger(Game& game, Entries& entries);
 
@@ -54,6 +55,8 @@ class Ledger {
   /// Those that have paid coins, or were watched for more time.
   int videosSettled_ = 0;
   int itemsPaid_ = 0;
+  /// What the game that has just ended has earned so far.
+  int earned_ = 0;
   bool gameUnderWay_ = false;
   bool boxPaid_ = false;
   int boxesOpened_;

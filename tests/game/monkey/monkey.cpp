@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "data/prices.h"
 #include "host/ads/built_in_ads.h"
 #include "platform/graphics/draw_list.h"
 #include "support/player.h"
@@ -16,8 +18,8 @@ using namespace std::chrono_literals;
 constexpr int kSecond = 60;
 /// After this long on one screen the mischief stops, so that the finger has a fair chance to leave it.
 constexpr int kFairWeatherAfter = 60 * kSecond;
-constexpr int kLongestStay = 20 * 60 * kSecond;
-constexpr int kLongestWithoutButton = 60 * kSecond;
+constexpr int kLongestStay = 6 * 60 * kSecond;
+constexpr int kLongestWithoutButton = 40 * kSecond;
 /// Every count of coins is over by then.
 constexpr int kLongestCount = 6 * kSecond;
 
@@ -28,7 +30,8 @@ constexpr std::array kTunes = {"titleMusic", "mainBGM", "zoneBGM", "resultMusic"
 template <class Counts>
 std::string listed(const Counts& counts) {
   std::string text;
-  for (const auto& [name, count] : counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
+  for (const auto& [name, count] : counts)
+    text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
   return text;
 }
 
@@ -58,12 +61,8 @@ Monkey::Monkey(std::uint64_t seed, Tracks& tracks)
 }
 
 void Monkey::begin() {
-  // Earning what the dearer things cost would take the monkey too long, and so would spending it.
-  if (tracks_.restarts > 0 && oneIn(2)) {
-    game_.store().QuillCoins = oneIn(3) ? chance_.between(0, 3'000) : chance_.between(0, 30) * 5'000;
-    game_.store().SaveCalc(kSavePlayer);
-  }
-  run_ = std::make_unique<Run>(Run{game_.stage(), {game_, chance_, presses_}, {game_, tracks_.entries}});
+  run_ = std::make_unique<Run>(
+      Run{game_.stage(), game_.store(), {game_, chance_, presses_}, {game_, tracks_.entries}});
   for (TouchArea* area : touchAreasUnder(game_.scene().root(), false)) {
     if (!tracks_.seen[area->object().path()]) run_->unseen.emplace_back(*area);
   }
@@ -75,7 +74,26 @@ void Monkey::restart() {
   game_.restart();
   ++tracks_.restarts;
   requireProgressKept(settled, latest, game_.store());
+  skipAhead();
   begin();
+}
+
+void Monkey::skipAhead() {
+  systemScript& store = game_.store();
+  if (oneIn(2)) store.QuillCoins = oneIn(3) ? chance_.between(0, 3'000) : chance_.between(0, 30) * 5'000;
+  const Mission* mission = findMission(store.missionFlag);
+  if (mission != nullptr && oneIn(3)) store.missionNum = mission->target;
+  store.SaveCalc(kSavePlayer);
+
+  if (!oneIn(2)) return;
+  const int id = store.set[chance_.between(0, kSlotCount - 1)];
+  const int level = oneIn(4) ? kMaxGemLevel - 1 : kLevelsPerCap - 1;
+  for (Gems_s& gem = store.gemData[id]; gem.GemLevel < level;) {
+    gem.stopAtNewCap();
+    gem.capFlag = false;
+    gem.raiseLevel();
+    store.nextExpCalc(id);
+  }
 }
 
 void Monkey::step() {
@@ -130,34 +148,40 @@ const GameObject& Monkey::screenUp() const {
 
 void Monkey::checkWayOn(const GameObject& screen) {
   Run& run = *run_;
-  const int coins = game_.store().QuillCoins;
-  if (&screen != run.screen || coins != run.coins) {
-    run.framesAtRest = 0;
-    // A restart only ever follows a step forward, or it would free the monkey from a dead end.
-    if (run.framesToLive < 0 && oneIn(16)) run.framesToLive = chance_.between(0, oneIn(2) ? 30 : 20 * kSecond);
+  const int coins = run.store.QuillCoins;
+  // A restart only ever follows a step forward, or it would free the monkey from a dead end.
+  if ((&screen != run.screen || coins != run.coins) && run.framesToLive < 0 && oneIn(16)) {
+    run.framesToLive = chance_.between(0, oneIn(2) ? 30 : 20 * kSecond);
   }
   if (&screen != run.screen) run.framesOnScreen = run.framesWithoutButton = 0;
-  if (run.finger.takeFoundButton() || faults_.stalled) run.framesWithoutButton = 0;
+  if (frame_ % kSecond == 0 && (faults_.stalled || run.finger.buttonInReach())) run.framesWithoutButton = 0;
   run.screen = &screen;
   run.coins = coins;
-  ++run.framesAtRest;
   if (++run.framesOnScreen > kLongestStay) require(false, "there is no way on from " + screen.name);
   if (++run.framesWithoutButton > kLongestWithoutButton) require(false, "nothing to press on " + screen.name);
 }
 
 void Monkey::checkWhatIsShown() {
+  Run& run = *run_;
   const auto playing = [this](const char* tune) { return game_.audio().playing(tune); };
-  require(std::count_if(kTunes.begin(), kTunes.end(), playing) <= 1, "two tunes play at once");
+  const auto tunes = std::count_if(kTunes.begin(), kTunes.end(), playing);
+  require(tunes <= 1, "two tunes play at once");
+
+  // The title takes the chosen items off the balance that it shows.
+  const bool onTitle = run.screen == &run.stage.title;
+  const int items = int(run.store.item1Flag) + int(run.store.item2Flag) + int(run.store.item3Flag);
+  const int balance = run.coins - (onTitle ? items * kPreGameItemPrice : 0);
+  const bool video = game_.engine().platform().ads.playback().showing();
+  const bool atRest = std::exchange(run.balance, balance) == balance && run.framesOnScreen > 1 && !video;
+  run.framesAtRest = atRest ? run.framesAtRest + 1 : 0;
+
   if (frame_ % 20 != 0) return;
   DrawList list;
   game_.scene().draw(list);
-
-  if (run_->framesAtRest < kLongestCount) return;
-  const Stage& stage = run_->stage;
-  const std::pair<const GameObject*, const char*> balances[] = {{&stage.customize, "customize/coins"},
-                                                                {&stage.gemBox, "gemBox/quillCoins"}};
-  for (const auto& [screen, path] : balances) {
-    if (screen->active()) require(game_.number(path) == run_->coins, "a wrong balance is shown");
+  if (run.framesAtRest < kLongestCount) return;
+  if (onTitle || run.screen == &run.stage.customize) {
+    require(tunes == 1, "the music has not come back");
+    require(game_.number(run.screen->name + "/coins") == balance, "a wrong balance is shown");
   }
 }
 

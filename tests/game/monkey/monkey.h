@@ -36,6 +36,7 @@ class Monkey {
   /// What lasts for one run of the program.
   struct Run {
     Stage stage;
+    const systemScript& store;
     Finger finger;
     Ledger ledger;
     std::vector<Handle<TouchArea>> unseen;
@@ -44,13 +45,16 @@ class Monkey {
     int framesWithoutButton = 0;
     /// Counts down to a restart, if there is to be one.
     int framesToLive = -1;
-    /// For how long the screen and the coins have been as they are.
-    int framesAtRest = 0;
     int coins = 0;
+    /// What the screen should show of them, and for how long it has had the time to.
+    int balance = 0;
+    int framesAtRest = 0;
   };
 
   void begin();
   void restart();
+  /// To coins, missions and gem levels that the monkey would take too long to reach.
+  void skipAhead();
   void makeMischief();
   void upsetBackend();
   bool oneIn(int times) { return chance_.between(1, times) == 1; }
