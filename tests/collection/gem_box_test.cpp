@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "collection/box/deal_script.h"
 #include "collection/box/gem_box_script.h"
 #include "data/language.h"
 #include "platform/graphics/gem_view.h"
+#include "platform/graphics/image.h"
 #include "platform/graphics/particle_system.h"
 #include "support/backend_faults.h"
 #include "support/game.h"
@@ -63,6 +65,19 @@ class GemBox : public testing::Test {
   }
 
   bool sparkling() const { return game.object("reveal/kiraEff").get<ParticleSystem>().playing(); }
+
+  /// What the numerals under `path` read, from left to right.
+  std::string figure(std::string_view path) const {
+    std::map<float, char> byPlace;
+    for (const auto& child : game.object(path).children()) {
+      const Image* numeral = child->find<Image>();
+      if (numeral == nullptr || !child->active()) continue;
+      byPlace[child->position.x] = numeral->sprite == "digits/point" ? '.' : numeral->sprite.name().back();
+    }
+    std::string read;
+    for (const auto& [place, numeral] : byPlace) read += numeral;
+    return read;
+  }
 
   int ranksAndGems() const {
     int sum = 0;
@@ -178,8 +193,8 @@ TEST_F(GemBox, AnOwnedGemGainsARankUpToTheTenth) {
     EXPECT_EQ(game.showing("skillRankUp/max"), c.rankAfter == 10);
     EXPECT_EQ(game.showing("magUp/normal"), c.rankAfter < 10);
     if (c.rankAfter < 10) {
-      EXPECT_EQ(game.text("skillRankUp/before") + game.text("skillRankUp/after"), "12");
-      EXPECT_EQ(game.text("magUp/before") + game.text("magUp/after"), "×1.0×1.1");
+      EXPECT_EQ(figure("skillRankUp/before") + " to " + figure("skillRankUp/after"), "1 to 2");
+      EXPECT_EQ(figure("magUp/before") + " to " + figure("magUp/after"), "1.0 to 1.1");
     }
     EXPECT_EQ(game.number("baseScoreOriginalNum"), c.scoreBefore);
     EXPECT_EQ(game.number("baseScoreNewNum"), c.scoreAfter);

@@ -44,6 +44,7 @@ TEST(GemTexts, EveryLanguageTellsAllGemsAndSkillsApart) {
       names.insert(texts.name);
       skills.insert(texts.skillName);
       cards.insert(texts.cardSkillInfo);
+      EXPECT_NE(texts.cardSkillInfo, texts.skillInfo) << id;
       EXPECT_EQ(lines(texts.skillInfo), linesOf.at(familyOfGem(id))) << id;
     }
     EXPECT_EQ(names.size(), 29u);

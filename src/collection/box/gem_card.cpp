@@ -1,7 +1,5 @@
 #include "collection/box/gem_card.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 
 #include "collection/texts/gem_texts.h"
@@ -21,22 +19,22 @@ void GemCard::describe(int gemId, int language) const {
   skillIconImg->sprite = skillIcon(gemId);
 }
 
-void GemCard::prepare(const Prize& prize) const {
+void GemCard::prepare(const Prize& prize) {
   const bool isNew = prize.kind == Prize::Kind::kNewGem;
   newImg->setActive(isNew);
   baseScoreObj->setActive(isNew);
   ScoreUpObj->setActive(!isNew);
-  for (const Change* line : {&skillRankUp, &magUp}) {
+  for (const Change* line : {&skillRankUpObj, &magUpObj}) {
     line->root->setActive(!isNew);
     line->normalDraw->setActive(prize.skillRank < kMaxSkillRank);
     line->maxDraw->setActive(prize.skillRank == kMaxSkillRank);
   }
-  if (prize.kind != Prize::Kind::kRankUp) return;
-
-  skillRankUp.originalNum->text = std::to_string(prize.skillRank - 1);
-  skillRankUp.newNum->text = std::to_string(prize.skillRank);
-  magUp.originalNum->text = fmt::format("×{:.1f}", prize.mag - kBonusPerRank);
-  magUp.newNum->text = fmt::format("×{:.1f}", prize.mag);
+  if (prize.kind != Prize::Kind::kRankUp || prize.skillRank == kMaxSkillRank) return;
+  skillRankUpObj.originalNumImg.show(prize.skillRank - 1);
+  skillRankUpObj.newNumImg.show(prize.skillRank);
+  const long tenths = std::lround(prize.mag * 10);
+  magUpObj.originalNumImg.show(tenths - 1);
+  magUpObj.newNumImg.show(tenths);
 }
 
 void GemCard::show(const Prize& prize) const {

@@ -2,10 +2,10 @@
 
 #include "collection/box/prize.h"
 #include "platform/engine/game_object.h"
+#include "play/numbers/digit_row.h"
 
 namespace quill {
 
-class Image;
 class Text;
 
 /// The card ("kaisetu", explanation) that ends a reveal. It is filled while still hidden, at the draw; only
@@ -28,11 +28,12 @@ struct GemCard {
     Ref<GameObject> root;
     Ref<GameObject> normalDraw;
     Ref<GameObject> maxDraw;
-    Ref<Text> originalNum;
-    Ref<Text> newNum;
+    DigitRow originalNumImg;
+    DigitRow newNumImg;
   };
-  Change skillRankUp;
-  Change magUp;
+  Change skillRankUpObj;
+  /// Its two digits stand either side of a decimal point.
+  Change magUpObj;
   Ref<GameObject> ScoreUpObj;
   Ref<GameObject> baseScoreOriginalNum;
   Ref<GameObject> baseScoreNewNum;
@@ -40,7 +41,7 @@ struct GemCard {
   /// Writes the gem's texts and icon. An unknown gem or language changes nothing.
   void describe(int gemId, int language) const;
   /// Chooses the lines that fit the prize.
-  void prepare(const Prize& prize) const;
+  void prepare(const Prize& prize);
   void show(const Prize& prize) const;
   void hide() const;
 };

@@ -59,6 +59,20 @@ inline constexpr Localized kLongerEffect{
     "l'effet dure plus longtemps.", "эффект длится дольше.",  "el efecto dura más.",
     "duurt het effect langer.",     "असर ज़्यादा देर रहता है।",   "طالت مدة التأثير"};
 
+// clang-format off
+/// The card's own words for a zone gem's condition and for the diamonds' skill.
+inline constexpr Localized kCardFromTwelve{
+    "When 12 or more are combined", "12個以上をひとつにすると", "12颗以上合为一体时", "12개 이상이 하나가 되면",
+    "Se ne unisci almeno 12:", "Verschmelzen 12 oder mehr:", "Fusionnez-en 12 ou plus\u00a0:",
+    "Если соединить 12 и более:", "Si unes 12 o más:", "Voeg er 12 of meer samen:",
+    "12 या अधिक रत्न मिलने पर", "إذا اندمجت 12 جوهرة أو أكثر"};
+inline constexpr Localized kCardAnyGem{
+    "You can combine with any gem", "どんな宝石ともつなげられる", "能和任意宝石合为一体", "모든 보석과 합칠 수 있다",
+    "Puoi unirlo a qualsiasi gemma.", "Passt zu jedem Edelstein.", "Se lie à n'importe quelle gemme.",
+    "Подходит к любому камню.", "Puedes unirlo a cualquier gema.", "Past bij elke edelsteen.",
+    "इसे किसी भी रत्न से जोड़ सकते हैं।", "يندمج مع كل الجواهر"};
+// clang-format on
+
 struct Skill {
   int id;
   const char* icon;

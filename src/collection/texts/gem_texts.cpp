@@ -48,11 +48,13 @@ std::optional<GemTexts> gemTexts(int gemId, int language) {
       break;
     case GemFamily::kSpecial:
       texts.type = say(table::kSpecialType);
-      texts.skillInfo = texts.cardSkillInfo = effect;
+      texts.skillInfo = effect;
+      texts.cardSkillInfo = say(table::kCardAnyGem);
       break;
     case GemFamily::kZone:
       texts.type = say(table::kZoneType);
-      texts.skillInfo = texts.cardSkillInfo = say(table::kFromTwelve) + '\n' + effect;
+      texts.skillInfo = say(table::kFromTwelve) + '\n' + effect;
+      texts.cardSkillInfo = say(table::kCardFromTwelve) + '\n' + effect;
       break;
   }
 

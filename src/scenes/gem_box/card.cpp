@@ -22,6 +22,7 @@ constexpr Vec2 kBefore{60, 0};
 constexpr Vec2 kArrow{190, 0};
 constexpr Vec2 kAfter{322, 0};
 constexpr float kFigureSize = 52;
+constexpr float kFigurePitch = 28.6f;
 constexpr float kFigureWidth = 180;
 
 GameObject& addLine(GameObject& card, std::string name, float y, const Localized& caption) {
@@ -32,15 +33,32 @@ GameObject& addLine(GameObject& card, std::string name, float y, const Localized
 
 void addArrow(GameObject& line) { kit::picture(line, "box/arrow", kArrow, {56, 40}); }
 
-GemCard::Change addChange(GameObject& card, std::string name, float y, const Localized& caption) {
+DigitRow addRank(GameObject& figure, Colour colour) {
+  return kit::digitRow(figure, {0, 0}, 1, kFigurePitch, colour);
+}
+
+/// "×1.3"
+DigitRow addBonus(GameObject& figure, Colour colour) {
+  constexpr float kPointX = 15;
+  TextStyle times = kit::heading({44, 76}, kFigureSize);
+  times.colour = colour;
+  times.locale = "en";
+  kit::label(figure, "times", {-38, 0}, times, "×");
+  kit::picture(figure, "digits/point", {kPointX, 0}, kit::digitSize(kFigurePitch), colour);
+
+  const auto digit = [&](float x) -> Image& {
+    return kit::picture(figure, "digits/0", {x, 0}, kit::digitSize(kFigurePitch), colour);
+  };
+  return {{digit(kPointX + 21), digit(kPointX - 21)}, kit::digitSprites()};
+}
+
+GemCard::Change addChange(GameObject& card, std::string name, float y, const Localized& caption,
+                          DigitRow (*addFigure)(GameObject&, Colour)) {
   GameObject& line = addLine(card, std::move(name), y, caption);
   GameObject& normal = line.addChild("normal");
   addArrow(normal);
-  TextStyle figure = kit::heading({kFigureWidth, 76}, kFigureSize);
-  figure.colour = kit::kIvory;
-  Text& before = kit::label(normal, "before", kBefore, figure);
-  figure.colour = kit::kMint;
-  Text& after = kit::label(normal, "after", kAfter, figure);
+  const DigitRow before = addFigure(normal.addChild("before", kBefore), kWhite);
+  const DigitRow after = addFigure(normal.addChild("after", kAfter), kit::kMint);
 
   GameObject& top = line.addChild("max", kArrow);
   kit::light(top, "fx/glow", {0, 0}, {420, 130}, withAlpha(kit::kGold, 0.5f));
@@ -104,8 +122,8 @@ GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
   kit::label(base, "caption", {0, 72}, kit::caption({700, 64}, 42), gem_labels::kBaseScore);
   GameObject& baseNumber = kit::number(base, "baseScoreNum", {0, -36}, 116, 600).object();
 
-  const GemCard::Change rank = addChange(card, "skillRankUp", -118, gem_labels::kSkillRank);
-  const GemCard::Change bonus = addChange(card, "magUp", -204, gem_labels::kRankBonus);
+  const GemCard::Change rank = addChange(card, "skillRankUp", -118, gem_labels::kSkillRank, addRank);
+  const GemCard::Change bonus = addChange(card, "magUp", -204, gem_labels::kRankBonus, addBonus);
   GameObject& score = addLine(card, "scoreUp", -290, gem_labels::kScore);
   addArrow(score);
   GameObject& before =
@@ -132,8 +150,8 @@ GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
           .newImg = mark,
           .baseScoreObj = base,
           .baseScoreNum = baseNumber,
-          .skillRankUp = rank,
-          .magUp = bonus,
+          .skillRankUpObj = rank,
+          .magUpObj = bonus,
           .ScoreUpObj = score,
           .baseScoreOriginalNum = before,
           .baseScoreNewNum = after};
