@@ -299,6 +299,8 @@ TEST_F(Result, WithoutANetworkTheGameIsKeptAndTheLoginIsOffered) {
   game.tap("result/errorInfo/logIn");
   game.waitFor("login");
   EXPECT_THAT(activeScreens(), ElementsAre("login"));
+  logInByTouch(game);
+  EXPECT_THAT(activeScreens(), ElementsAre("title"));
   game.restart();
   EXPECT_EQ(store().highScore, 800);
 }

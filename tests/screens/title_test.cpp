@@ -103,6 +103,27 @@ TEST(Title, TheGemBoxNeedsTenThousandCoinsThatAreNotSetAside) {
   EXPECT_EQ(game.store().QuillCoins, 0);
 }
 
+TEST(Title, TheWayRoundByTheGemBoxKeepsOneBalanceAndNoItem) {
+  Game game;
+  startOnTitle(game, 12'000);
+  game.tap("title/item3");
+  game.tap("title/toGemBox");
+  game.tap("title/gemBoxConfirm/yes");
+  for (const char* button : {"gemBox/tapButton", "gemBox/skip", "gemBox/tapButton", "gemBox/exit"})
+    game.tap(button);
+  game.runFor(1);
+  EXPECT_EQ(activeScreens(game), std::vector<std::string>{"customize"});
+  EXPECT_EQ(game.number("customize/coins"), 2000);
+
+  game.tap("setGemsRoot_0/levelUp");
+  game.tap("customize/exit");
+  EXPECT_EQ(settledBalance(game), 1900);
+  game.tap("title/start");
+  game.waitFor("play");
+  EXPECT_EQ(game.store().QuillCoins, 1900);
+  EXPECT_FALSE(game.store().item3Flag);
+}
+
 TEST(Title, GivesUpOnTheRankingAfterFiveSecondsAndCanTryAgain) {
   BackendFaults faults;
   Game game(faults.options());
@@ -117,7 +138,9 @@ TEST(Title, GivesUpOnTheRankingAfterFiveSecondsAndCanTryAgain) {
   EXPECT_EQ(game.text("title/errorInfo/message"), "Can not connect");
 
   faults.stalled = false;
+  const int clicks = game.audio().plays("clickSE");
   game.tap("title/errorInfo/close");
+  EXPECT_EQ(game.audio().plays("clickSE"), clicks + 1);
   game.tap("title/toRanking");
   game.runFor(1);
   EXPECT_EQ(activeScreens(game), std::vector<std::string>{"ranking"});

@@ -10,6 +10,7 @@ namespace quill {
 void buildRanking(const Stage& stage) {
   const RankingPanel panel = buildRankingPanel(stage.ranking, stage.system, stage.rankingData);
   panel.root.setActive(true);
+  kit::music(stage.ranking, "kankyo");
   auto& control =
       stage.ranking.add<rankingCtrlScript>({.titleRoot = stage.title, .tapSE = kit::sound("tapSE")});
   panel.close.onTap(control, &rankingCtrlScript::endCalc);

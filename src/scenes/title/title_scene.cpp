@@ -136,8 +136,7 @@ void buildTitle(const Stage& stage) {
   confirm.yes.button.onTap(title, &titleScript::gemBoxEnableCalc);
   confirm.no.button.onTap(title, &titleScript::gemBoxCancelCalc);
   noCoins.close.button.onTap(title, &titleScript::closeEmptyCoinCalc);
-  error.close.button.onTap(title, &titleScript::closeErrorInfoCalc)
-      .onTap(title, &titleScript::endRankingCalc);
+  error.close.button.onTap(title, &titleScript::closeErrorInfoCalc);
   ads.onClosed(title, &titleScript::startMusicCalc);
 
   animator.state("arrive",

@@ -150,7 +150,7 @@ void titleScript::drawErrorInfoCalc() {
 
 void titleScript::closeErrorInfoCalc() {
   refs_.errorInfo.root->setActive(false);
-  click();
+  endRankingCalc();
 }
 
 // The gem box.

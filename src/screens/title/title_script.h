@@ -91,7 +91,6 @@ class titleScript : public Component, public TitleRecieveMessage, public RewardO
   void startButtonCalc();
   void customButtonCalc();
   void startRankingCalc();
-  void endRankingCalc();
   void closeErrorInfoCalc();
   void gemBoxCalc();
   void gemBoxEnableCalc();
@@ -124,6 +123,7 @@ class titleScript : public Component, public TitleRecieveMessage, public RewardO
 
   void setUp();
   void isRankDataCalc();
+  void endRankingCalc();
   void toggleItem(std::size_t item);
   void credit(Reward reward, int coins, const char* banner);
   void showBalance();
