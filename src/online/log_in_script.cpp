@@ -41,13 +41,14 @@ void logInScript::saveAccount() const {
 
 void logInScript::isUserRegCalc() {
   if (waiting_) return;
-  if (registered()) {
-    platform().backend.logIn(sysCash_->PlayerName, sysCash_->password,
-                             awaitAnswer(&logInScript::logInAnswered));
-  } else {
-    buttonFlag_ = false;
-    fire("languageSet");
-  }
+  if (registered()) return Login();
+  buttonFlag_ = false;
+  fire("languageSet");
+}
+
+void logInScript::Login() {
+  platform().backend.logIn(sysCash_->PlayerName, sysCash_->password,
+                           awaitAnswer(&logInScript::logInAnswered));
 }
 
 void logInScript::buttonCalc(int language) {
@@ -83,6 +84,10 @@ void logInScript::getInputField() {
   if (!canRegister()) return;
   nameCash_ = setup_.nameInput->text();
   setup_.nameInput->blur();
+  signInCalc();
+}
+
+void logInScript::signInCalc() {
   platform().backend.signUp(nameCash_, platform().settings.accountPassword,
                             awaitAnswer(&logInScript::signUpAnswered));
 }
@@ -125,7 +130,7 @@ void logInScript::logInAnswered(const BackendError& error) {
   } else {
     createRecord();
   }
-  fire("titleDraw");
+  forTitleCalc();
 }
 
 void logInScript::createRecord() const {

@@ -88,6 +88,11 @@ class logInScript : public Component {
   /// Registration or login, by the stored name.
   void isUserRegCalc();
   void chooseIcon(int icon);
+  /// Signs the new player up.
+  void signInCalc();
+  void Login();
+  /// Opens the start prompt.
+  void forTitleCalc() const { fire("titleDraw"); }
 
   /// Marks a request as under way and makes the callback that passes its outcome to `handler`.
   BackendClient::Done awaitAnswer(void (logInScript::*handler)(const BackendError&));

@@ -82,9 +82,11 @@ void gemBoxScript::tapCalc() {
 }
 
 void gemBoxScript::draw() {
-  rankNum_ = tierOfRoll(random().between(0, kHighestRoll));
+  const int randomRank = random().between(0, kHighestRoll);
+  rankNum_ = tierOfRoll(randomRank);
   const std::span<const int> gems = tierNumbered(rankNum_).gems;
-  const int gemNum = gems[std::size_t(random().between(0, int(gems.size()) - 1))];
+  const int randomGem = random().between(0, int(gems.size()) - 1);
+  const int gemNum = gems[std::size_t(randomGem)];
   setup_.gem->show(gemNum);
   languageDrawCalc(gemNum);
 

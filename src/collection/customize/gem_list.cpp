@@ -30,7 +30,7 @@ void GemList::redraw(int gemId) const {
   }
 }
 
-void GemList::filter(std::optional<GemFamily> family) const {
+void GemList::drawTypeCalc(std::optional<GemFamily> family) const {
   for (const Cell& cell : cells_) {
     const bool fits = !family || familyOfGem(cell.gemId) == *family;
     send(cell.object, fits ? &IchiranRecieveMessage::gemEnabled : &IchiranRecieveMessage::gemDisabled);

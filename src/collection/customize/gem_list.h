@@ -20,7 +20,7 @@ class GemList {
   /// Does nothing for a gem without a cell.
   void redraw(int gemId) const;
   /// Leaves only the cells of `family` tappable; with none, all of them.
-  void filter(std::optional<GemFamily> family) const;
+  void drawTypeCalc(std::optional<GemFamily> family) const;
 
  private:
   struct Cell {

@@ -36,7 +36,7 @@ void customizeScript::select(int slot) {
   setNumber = slot;
   tapSet = slot != kNoSlot;
   if (tapSet) send(slotButton(slot), &SetRecieveMessage::selectEnabled);
-  list_.filter(tapSet ? std::optional(familyOfSlot(slot)) : std::nullopt);
+  list_.drawTypeCalc(tapSet ? std::optional(familyOfSlot(slot)) : std::nullopt);
 }
 
 void customizeScript::changeGemCalc(int slot, int gemId) {

@@ -46,12 +46,12 @@ setGemScript::Offer setGemScript::offer() const {
   return gem().capFlag ? Offer::kCapBreak : Offer::kLevelUp;
 }
 
-int setGemScript::price() const {
+int setGemScript::nextNum() const {
   const int level = gem().GemLevel;
   return offer() == Offer::kCapBreak ? kCapPriceStep * (level / kLevelsPerCap + 1) : kPricePerLevel * level;
 }
 
-bool setGemScript::affordable() const { return systemCash->QuillCoins >= price(); }
+bool setGemScript::affordable() const { return systemCash->QuillCoins >= nextNum(); }
 
 void setGemScript::drawGems(int gemId) {
   if (!isGemId(gemId)) return;
@@ -80,7 +80,7 @@ void setGemScript::drawFigures() {
 void setGemScript::drawButton() {
   const bool forSale = offer() != Offer::kNothing;
   setText(*setup_.LVUPorCapTxt, labelOf(offer()), systemCash->language);
-  setup_.nextCoinsTxt->text = forSale ? std::to_string(price()) : "";
+  setup_.nextCoinsTxt->text = forSale ? std::to_string(nextNum()) : "";
   setup_.coinImg->setActive(forSale);
   setup_.capImg->setActive(offer() == Offer::kCapBreak);
 }
@@ -93,8 +93,8 @@ void setGemScript::LevelUpCalc() {
     return;
   }
 
-  customObjCash->countDown.start(systemCash->QuillCoins, price());
-  systemCash->QuillCoins -= price();
+  customObjCash->countDown.start(systemCash->QuillCoins, nextNum());
+  systemCash->QuillCoins -= nextNum();
   if (offer() == Offer::kCapBreak) {
     breakCap();
   } else {

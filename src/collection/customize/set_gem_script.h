@@ -64,7 +64,8 @@ class setGemScript : public Component, public SetGemRecieveMessage {
   void onEnable() override;
 
   Gems_s& gem() const;
-  int price() const;
+  /// The price of what the button offers.
+  int nextNum() const;
   void breakCap();
   void levelUp();
   void drawFigures();

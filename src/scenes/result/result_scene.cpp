@@ -166,7 +166,7 @@ void buildResult(const Stage& stage) {
   }));
   animator.state("resultEnd", kit::leave(page).call(kit::kLeaveTime, result, &resultScript::endCalc))
       .on("resultEnd");
-  animator.state("returnTitle", kit::leave(page).call(kit::kLeaveTime, result, &resultScript::endCalc))
+  animator.state("returnTitle", kit::leave(page).call(kit::kLeaveTime, result, &resultScript::returnCalc))
       .on("returnTitle");
   animateRanking(animator.layer("Ranking"), ranking.root, cards);
 

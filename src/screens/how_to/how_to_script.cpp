@@ -10,6 +10,10 @@ namespace quill {
 void howToScript::onEnable() {
   pageNum = 0;
   drawTutorial();
+  closeButtonTextDraw();
+}
+
+void howToScript::closeButtonTextDraw() const {
   setText(*refs_.closeText, kHowToClose, refs_.sysCash->language);
 }
 
@@ -29,7 +33,11 @@ void howToScript::drawTutorial() {
   destroy(picture_);
   picture_ = refs_.hotoImg->instantiate(refs_.pictures.at(std::size_t(pageNum)));
   refs_.numText->text = fmt::format("{:02}/{}", pageNum + 1, kHowToPageCount);
-  setText(*refs_.howToText, howToPageText(pageNum), refs_.sysCash->language);
+  howToTextCalc(pageNum);
+}
+
+void howToScript::howToTextCalc(int page) const {
+  setText(*refs_.howToText, howToPageText(page), refs_.sysCash->language);
 }
 
 void howToScript::closeCalc() {

@@ -37,6 +37,8 @@ class howToScript : public Component {
 
  private:
   void onEnable() override;
+  void howToTextCalc(int page) const;
+  void closeButtonTextDraw() const;
 
   Setup refs_;
   /// The page that the buttons act on. What is shown catches up in the middle of the turn.

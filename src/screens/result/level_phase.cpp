@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kGagePlus = 1.f / 180;
 constexpr float kPauseSeconds = 1;
+/// A flatter curve than the store's `playerLevelSpan`.
 constexpr float kBaseThreshold = 250;
 constexpr float kThresholdGrowth = 1.04f;
 

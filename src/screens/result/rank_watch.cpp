@@ -32,9 +32,9 @@ RankWatch::Outcome RankWatch::step() {
   if (state_ == State::kIdle || state_ == State::kShowing) return Outcome::kNothing;
 
   if (state_ == State::kAwaitingList && data_.allFlag) return endWait(State::kShowing, Outcome::kListArrived);
-  if (state_ == State::kAwaitingRank && data_.newFlag) return takeNewRank();
-  waited_ += kFrameTime;
-  return waited_ > kPatienceSeconds ? endWait(State::kIdle, Outcome::kTimedOut) : Outcome::kNothing;
+  if (state_ == State::kAwaitingRank && data_.newFlag) return isMyRankDataCalc();
+  rankTimer_ += kFrameTime;
+  return rankTimer_ > kPatienceSeconds ? endWait(State::kIdle, Outcome::kTimedOut) : Outcome::kNothing;
 }
 
 void RankWatch::await(State answer) {
@@ -42,7 +42,7 @@ void RankWatch::await(State answer) {
   data_.clearRankingFlags();
   data_.newFlag = false;
   setup_.loadingObj->setActive(true);
-  waited_ = 0;
+  rankTimer_ = 0;
   state_ = answer;
 }
 
@@ -54,7 +54,7 @@ RankWatch::Outcome RankWatch::endWait(State next, Outcome outcome) {
   return outcome;
 }
 
-RankWatch::Outcome RankWatch::takeNewRank() {
+RankWatch::Outcome RankWatch::isMyRankDataCalc() {
   if (data_.currentRank >= data_.loginTimeRank) return endWait(State::kIdle, Outcome::kNothing);
 
   setup_.oldRankText->text = std::to_string(data_.loginTimeRank);

@@ -42,12 +42,12 @@ class RankWatch {
 
   void await(State answer);
   Outcome endWait(State next, Outcome outcome);
-  Outcome takeNewRank();
+  Outcome isMyRankDataCalc();
 
   const Setup& setup_;
   rankingDataScript& data_;
   State state_ = State::kIdle;
-  float waited_ = 0;
+  float rankTimer_ = 0;
   std::optional<int> unrankedScore_;
 };
 

@@ -58,8 +58,9 @@ class resultScript : public Component, public ResultRecieveMessage {
   void customCalc();
   void jewelryBoxCalc();
   void returnTitleButtonCalc();
-  /// The end of an exit's clip.
+  /// The ends of the exits' clips.
   void endCalc();
+  void returnCalc() { endCalc(); }
 
   /// The gem-box button: the box charges on entry, so the player is asked first.
   void askJewelryBoxCalc();

@@ -51,7 +51,8 @@ bool ScorePhase::getNumCalc() {
   if (scoreFlag_) return false;
   if (currentScore_ < finalScore_) {
     // The sum of the steps can pass the final score, and must not pass the record with it.
-    currentScore_ = std::min(currentScore_ + finalScore_ * kCountShare, finalScore_);
+    const float scoreBunkatu = finalScore_ * kCountShare;
+    currentScore_ = std::min(currentScore_ + scoreBunkatu, finalScore_);
     show(currentScore_);
     return false;
   }

@@ -34,8 +34,10 @@ void VideoOffer::rewardedVideoCheck(DateTime now) {
 void VideoOffer::step(DateTime now) {
   if (!rvFlag_) rewardTimerCalc(now);
   if (isRewardedLoad) checkLoadingRV();
-  if (rvFlag_) refs_.mrMask->setActive(!loaded());
+  if (rvFlag_) mrMaskCalc();
 }
+
+void VideoOffer::mrMaskCalc() { refs_.mrMask->setActive(!loaded()); }
 
 void VideoOffer::startWaiting(DateTime now) {
   sysCash_->nextTime = now + nextRewardedTime;

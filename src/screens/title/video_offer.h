@@ -41,6 +41,7 @@ class VideoOffer {
 
   void rewardTimerCalc(DateTime now);
   void checkLoadingRV();
+  void mrMaskCalc();
 
   Setup refs_;
   Ref<systemScript> sysCash_;
