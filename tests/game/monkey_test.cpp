@@ -31,6 +31,7 @@ void letLoose(Tracks& tracks, int firstSeed, long frames, const std::function<bo
 TEST(Monkey, GetsEverywhereAndBreaksNothing) {
   Tracks tracks;
   letLoose(tracks, 1, 20 * kFramesPerSeed, [&] { return tracks.missing().empty() || HasFailure(); });
+  if (HasFailure()) return;
   EXPECT_THAT(tracks.missing(), testing::IsEmpty());
 }
 

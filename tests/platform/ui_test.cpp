@@ -80,6 +80,7 @@ TEST_F(UiTest, APopupShieldsTheScreenUntilItHasEasedOut) {
   popup.root.setActive(true);
   EXPECT_FALSE(game.canTap("beneath"));
   game.tap("inside");
+  game.runFor(0.3f);
 
   popup.root.setActive(false);
   game.step(3);
