@@ -54,10 +54,20 @@ class Stars : public Component {
   std::vector<Star> stars_;
 };
 
+/// The field just fills the width of a 9:16 screen. On a taller one the view opens until it fits again.
+void placeCamera(Camera& camera) {
+  constexpr float kFieldOfView = 45;
+  const Vec2 screen = camera.screenSize();
+  const float tallness = screen.y * Canvas::kSize.x / (screen.x * Canvas::kSize.y);
+  const float opened = 2 * glm::degrees(std::atan(tallness * std::tan(glm::radians(kFieldOfView) / 2)));
+  camera.fieldOfView = tallness > 1 ? opened : kFieldOfView;
+  camera.object().position = {0, 1.05f, -11.6f};
+}
+
 }  // namespace
 
 void nightSky(Scene& scene) {
-  scene.camera().object().position = {0, 1.05f, -11.6f};
+  placeCamera(scene.camera());
 
   GameObject& sky = scene.root().addChild("sky");
   sky.order = kSkyOrder;

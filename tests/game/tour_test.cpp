@@ -1,0 +1,58 @@
+#include "support/tour.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "platform/ui/canvas.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/pictures.h"
+#include "support/flaws.h"
+
+namespace quill::test {
+namespace {
+
+using testing::HasSubstr;
+
+void expectFlawlessTour(int language, ScreenSize screen) {
+  std::set<std::string> reported;
+  walkTour(language, screen, [&](const std::string& sight, const Game& game) {
+    for (const std::string& flaw : flawsOf(game.scene())) {
+      if (reported.insert(flaw).second) ADD_FAILURE() << sight << ": " << flaw;
+    }
+  });
+}
+
+class TourInLanguage : public testing::TestWithParam<int> {};
+
+TEST_P(TourInLanguage, ShowsNoFlaw) { expectFlawlessTour(GetParam(), GameOptions().screen); }
+
+INSTANTIATE_TEST_SUITE_P(Every, TourInLanguage, testing::Range(0, kLanguageCount));
+
+TEST(Tour, ShowsNoFlawOnAWideScreen) { expectFlawlessTour(kEnglish, {768, 1024}); }
+TEST(Tour, ShowsNoFlawOnATallScreen) { expectFlawlessTour(kEnglish, {512, 1024}); }
+
+TEST(Tour, WouldNoticeEachKindOfFlaw) {
+  Game game;
+  GameObject& page = game.scene().root().addChild("page");
+  game.jumpTo(page);
+  page.add<Canvas>();
+  const TextStyle line = kit::body({300, 60});
+  kit::label(page, "glyph", {0, 800}, line, "\U0010FFFD");
+  kit::label(page, "long", {0, 700}, line, std::string(60, 'm'));
+  kit::label(page, "outside", {530, 600}, line, "Ruby");
+  kit::label(page, "under", {0, 500}, line, "Ruby");
+  kit::label(page, "over", {40, 510}, line, "Opal");
+  kit::picture(page, "ui/nothing", {0, 300}, Vec2(100)).object().setActive(false);
+  kit::pressable(page, "idle", {0, 100}, Vec2(120));
+  kit::pressable(page, "small", {0, -100}, Vec2(120)).button.onTap([] {}).object().scale = Vec3(0.8f);
+  game.step();
+  EXPECT_THAT(flawsOf(game.scene()),
+              testing::UnorderedElementsAre(HasSubstr("glyph: no font"), HasSubstr("long: \"mmm"),
+                                            HasSubstr("outside: leaves"), HasSubstr("over: overlaps"),
+                                            HasSubstr("no picture ui/nothing"), HasSubstr("idle: has no handler"),
+                                            HasSubstr("small: is only 96 high")));
+}
+
+}  // namespace
+}  // namespace quill::test
