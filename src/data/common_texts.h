@@ -20,17 +20,25 @@ inline constexpr Localized kStart{
     "Start", "スタート", "开始", "시작", "Gioca", "Start",
     "Jouer", "Играть", "Jugar", "Start", "शुरू करें", "ابدأ"};
 
+inline constexpr Localized kHome{
+    "Home", "ホーム", "主页", "홈", "Inizio", "Menü",
+    "Accueil", "Меню", "Inicio", "Menu", "होम", "الرئيسية"};
+
 inline constexpr Localized kCustomize{
     "Customize", "カスタマイズ", "自定义", "커스터마이즈", "Personalizza", "Anpassen",
     "Personnaliser", "Коллекция", "Personalizar", "Aanpassen", "कस्टमाइज़", "تخصيص"};
 
 inline constexpr Localized kGemBox{
-    "Gem Box", "宝箱", "宝箱", "보물 상자", "Forziere", "Schatztruhe",
+    "Treasure Box", "宝箱", "宝箱", "보물 상자", "Forziere", "Schatztruhe",
     "Coffre", "Сундук", "Cofre", "Schatkist", "संदूक", "صندوق الكنز"};
 
 inline constexpr Localized kRanking{
     "Ranking", "ランキング", "排行榜", "랭킹", "Classifica", "Rangliste",
     "Classement", "Рейтинг", "Clasificación", "Ranglijst", "रैंकिंग", "الترتيب"};
+
+inline constexpr Localized kLevelUp{
+    "Level Up!", "レベルアップ！", "升级！", "레벨 업!", "Nuovo livello!", "Neues Level!",
+    "Niveau supérieur\u00a0!", "Новый уровень!", "¡Nuevo nivel!", "Level omhoog!", "लेवल बढ़ा!", "مستوى جديد!"};
 
 inline constexpr Localized kCanNotConnect{
     "Can not connect",

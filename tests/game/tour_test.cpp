@@ -48,10 +48,10 @@ TEST(Tour, WouldNoticeEachKindOfFlaw) {
   kit::pressable(page, "small", {0, -100}, Vec2(120)).button.onTap([] {}).object().scale = Vec3(0.8f);
   game.step();
   EXPECT_THAT(flawsOf(game.scene()),
-              testing::UnorderedElementsAre(HasSubstr("glyph: no font"), HasSubstr("long: \"mmm"),
-                                            HasSubstr("outside: leaves"), HasSubstr("over: overlaps"),
-                                            HasSubstr("no picture ui/nothing"), HasSubstr("idle: has no handler"),
-                                            HasSubstr("small: is only 96 high")));
+              testing::UnorderedElementsAre(
+                  HasSubstr("glyph: no font"), HasSubstr("long: \"mmm"), HasSubstr("outside: leaves"),
+                  HasSubstr("over: overlaps"), HasSubstr("no picture ui/nothing"),
+                  HasSubstr("idle: has no handler"), HasSubstr("small: is only 96 high")));
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ TEST(Typesetter, ShrinksOnlyWhenItMustAndNeverBreaksAWord) {
   EXPECT_FALSE(fit("Geschwindigkeitsbegrenzung", tall).readable);
 }
 
+TEST(Typesetter, ACentredTextLeavesNoWordAloneOnItsLastLine) {
+  const TextStyle style{.box = {620, 200}};
+  EXPECT_EQ(fit("gold gold gold gold gold gold gold gold", style).ink,
+            fit("gold gold gold gold \ngold gold gold gold", style).ink);
+}
+
 TEST(Typesetter, AlignsOnTheScreenAndPutsTheCaretWhereTheScriptEnds) {
   for (const char* word : {"Name", "اسمك"}) {
     EXPECT_NEAR(fit(word, {.align = Align::kLeft}).ink.min.x, -300, 6) << word;

@@ -29,9 +29,13 @@ TEST(BootTest, TheScreenIsCappedAndTheCameraSuitsItsShape) {
     ScreenSize rendered;
     float fieldOfView;
   };
-  const Case cases[] = {{{1080, 1920}, {576, 1024}, 45}, {{1080, 2160}, {512, 1024}, 49},
-                        {{768, 1024}, {768, 1024}, 38},  {{480, 800}, {480, 800}, 42},
-                        {{1440, 2960}, {498, 1024}, 51.2f}, {{900, 1024}, {900, 1024}, 45}, {{0, 0}, {0, 0}, 45}};
+  const Case cases[] = {{{1080, 1920}, {576, 1024}, 45},
+                        {{1080, 2160}, {512, 1024}, 49},
+                        {{768, 1024}, {768, 1024}, 38},
+                        {{480, 800}, {480, 800}, 42},
+                        {{1440, 2960}, {498, 1024}, 51.2f},
+                        {{900, 1024}, {900, 1024}, 45},
+                        {{0, 0}, {0, 0}, 45}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.height);
     Game game({.start = StartAt::kLoading, .screen = c.screen});

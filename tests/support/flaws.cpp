@@ -22,7 +22,9 @@ constexpr float kHalfSeen = 0.45f;
 /// The share of its picture that a numeral inks.
 constexpr Vec2 kNumeralInk{0.7f, 0.62f};
 
-bool holds(const Rect& outer, const Rect& inner) { return outer.contains(inner.min) && outer.contains(inner.max); }
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.contains(inner.min) && outer.contains(inner.max);
+}
 Rect common(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 bool isEmpty(const Rect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
 Rect around(Vec2 size) { return {-size / 2.f, size / 2.f}; }
@@ -92,7 +94,8 @@ class Inspection {
     if (command.colour.a < kHalfSeen || isEmpty(ink) || canvasOf(&owner) == nullptr) return;
     if (!holds(screen_, ink)) report(owner, "leaves the screen");
     for (const Writing& other : layer_) {
-      if (other.owner != &owner && !isEmpty(common(ink, other.ink))) report(owner, "overlaps " + other.owner->path());
+      if (other.owner != &owner && !isEmpty(common(ink, other.ink)))
+        report(owner, "overlaps " + other.owner->path());
     }
     layer_.push_back({ink, &owner});
   }
@@ -100,7 +103,8 @@ class Inspection {
   void checkSprite(const GameObject& owner, const Sprite& sprite) {
     static const std::vector<std::string> names = artworkNames();
     static const std::set<std::string> files(names.begin(), names.end());
-    if (!sprite.name().empty() && !files.contains(sprite.name())) report(owner, "no picture " + sprite.name());
+    if (!sprite.name().empty() && !files.contains(sprite.name()))
+      report(owner, "no picture " + sprite.name());
   }
 
   /// Pictures are checked even where they are switched off.

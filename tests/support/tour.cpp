@@ -8,7 +8,6 @@
 #include "collection/box/tiers.h"
 #include "host/ads/built_in_ads.h"
 #include "play/clock/time_script.h"
-#include "play/screen/ui_script.h"
 #include "support/backend_faults.h"
 #include "support/player.h"
 #include "support/scripted_player.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr float kSettleTime = 0.7f;
 constexpr int kHowToPages = 20;
 
-constexpr Localized kPlayerNames{"Ada",      "さくら",    "小宝",  "하늘",      "Giulia", "Maximiliane",
+constexpr Localized kPlayerNames{"Ada",      "さくら",     "小宝",  "하늘",       "Giulia", "Maximiliane",
                                  "Éléonore", "Александра", "Lucía", "Wilhelmina", "अनन्या",  "ياسمين"};
 
 /// Among them the widest names and the largest figures that a row has to hold.
@@ -39,7 +38,9 @@ std::vector<Rival> rivals() {
 class Tour {
  public:
   Tour(int language, ScreenSize screen, const Sightseer& see)
-      : language_(language), see_(see), game_(faults_.options({.start = StartAt::kLoading, .screen = screen})) {}
+      : language_(language),
+        see_(see),
+        game_(faults_.options({.start = StartAt::kLoading, .screen = screen})) {}
 
   void walk() {
     startUp();
@@ -210,23 +211,28 @@ void Tour::play() {
   const auto playFor = [&](float seconds) {
     for (int frame = 0; float(frame) * kFrameTime < seconds; ++frame, game_.step()) player.act();
   };
-  playFor(9);
+  game_.runFor(2);
   field.debugStone();
-  traceChain(player, 5);
+  playFor(2.5f);
+  traceChain(player, 4);
   look("play-chain", 0.1f);
 
+  game_.release();
+  game_.runFor(1);
   field.startFever();
-  look("play-zone-start", 0.5f);
-  playFor(2.5f);
-  traceChain(player, 6);
+  look("play-zone-start", 0.7f);
+  playFor(3);
+  traceChain(player, 5);
   look("play-zone", 0.1f);
   game_.release();
+  look("play-zone-burst", 0.6f);
   if (!game_.runUntil([&] { return !field.feeverFlag; }, 90)) throw std::runtime_error("the zone never ends");
 
   field.debugStone();
   field.diamondUpCalc(10);
   field.gemStoneUpCalc(10);
   clock().nowTime = 4.27f;
+  field.redrawClock();
   look("play-boosts", 2);
   field.blackFlag = true;
   look("play-black", 2);
@@ -246,8 +252,8 @@ void Tour::timeUp() {
 
 void Tour::result() {
   // Just as the play screen hands over, so that every part of the result has something to celebrate.
-  game_.runFor(0.1f);
-  if (!game_.runUntil([&] { return game_.stage().result.active(); })) throw std::runtime_error("no result came");
+  if (!game_.runUntil([&] { return game_.stage().result.active(); }))
+    throw std::runtime_error("no result came");
   game_.stage().result.setActive(false);
   store().lastScoreCash = 128'460;
   store().getExp = 200;
@@ -297,7 +303,9 @@ void Tour::customize() {
 void Tour::openBoxWith(int gemId) {
   const Tier& tier = tierNumbered(gemFacts(gemId).grade);
   const int index = int(std::ranges::find(tier.gems, gemId) - tier.gems.begin());
-  game_.engine().random().rig = [&](int, int high) { return high == kHighestRoll ? tier.highestRoll : index; };
+  game_.engine().random().rig = [&](int, int high) {
+    return high == kHighestRoll ? tier.highestRoll : index;
+  };
   game_.tap("gemBox/tapButton");
   game_.engine().random().rig = nullptr;
 }

@@ -23,6 +23,7 @@ constexpr float kCapHeight = 0.714f * kEm;
 constexpr Vec2 kCaretSize{0.07f * kEm, 1.05f * kEm};
 
 constexpr int kShrinkSteps = 6;
+constexpr int kEvenSteps = 4;
 /// In canvas units: 11 pixels. Type that was meant to be smaller may still shrink a little.
 constexpr float kReadableSize = 20;
 constexpr float kHarmlessShrink = 0.8f;
@@ -79,6 +80,7 @@ class Paragraph {
     pango_layout_set_text(layout_.get(), valid.get(), -1);
     keepKoreanWordsWhole(layout_.get());
     shrinkToFit();
+    evenOutLines();
     placeInBox();
   }
 
@@ -130,6 +132,7 @@ class Paragraph {
 
   /// Breaks the lines as for `scale`, and returns the largest scale at which those lines fit.
   float breakLines(float scale) {
+    brokenFor_ = scale;
     const float width = std::clamp(style_.box.x / scale - 2 * shapedOutline(), 1.f, 1e6f);
     pango_layout_set_width(layout_.get(), style_.wrap ? int(width * PANGO_SCALE) : -1);
 
@@ -179,6 +182,20 @@ class Paragraph {
     breakLines(bestBreaks);
   }
 
+  /// A centred text looks best as a block: it gets the narrowest measure that needs no further line.
+  void evenOutLines() {
+    if (style_.align != Align::kCentre || pango_layout_is_wrapped(layout_.get()) == FALSE) return;
+    const std::size_t count = lines_.size();
+    float even = brokenFor_;
+    float tooNarrow = 2 * even;
+    for (int step = 0; step < kEvenSteps; ++step) {
+      const float tried = (even + tooNarrow) / 2;
+      const bool fits = breakLines(tried) >= scale_ && lines_.size() == count;
+      (fits ? even : tooNarrow) = tried;
+    }
+    breakLines(even);
+  }
+
   /// Capitals are centred, so that labels side by side share a baseline, unless ink would then stick out.
   void placeInBox() {
     const Vec2 half = style_.box / (2 * scale_) - shapedOutline();
@@ -205,6 +222,7 @@ class Paragraph {
   Vec2 offset_{0, 0};
   /// Box units per shaped unit.
   float scale_ = 1;
+  float brokenFor_ = 1;
 };
 
 bool hasRoom(const TextStyle& style) { return style.size > 0 && style.box.x > 0 && style.box.y > 0; }

@@ -80,8 +80,7 @@ GemBoxConfirm addGemBoxConfirm(GameObject& parent, systemScript& store) {
   for (int tier = kTierCount; tier >= 1; --tier) {
     addTier(odds, tier, 565 - (kTierHeight + 10) * float(kTierCount - tier), names);
   }
-  const kit::TextButton close =
-      kit::button(odds, "closeOdds", {0, -780}, {420, 120}, kit::ButtonStyle::kGold);
+  const kit::TextButton close = kit::button(odds, "closeOdds", {0, -780}, {420, 120});
 
   auto& deal = popup.root.add<dealScript>({.sysCash = store,
                                            .dealObj = dialog,

@@ -17,9 +17,6 @@ namespace quill {
 namespace {
 
 // clang-format off
-constexpr Localized kTreasureBox{
-    "Treasure Box", "宝箱", "宝箱", "보물 상자", "Forziere", "Schatztruhe",
-    "Coffre au trésor", "Сундук с сокровищами", "Cofre del tesoro", "Schatkist", "ख़ज़ाने का संदूक", "صندوق الكنز"};
 constexpr Localized kTapToOpen{
     "Tap to open", "タップして開ける", "点击打开", "탭하여 열기", "Tocca per aprire", "Zum Öffnen tippen",
     "Touchez pour ouvrir", "Коснитесь, чтобы открыть", "Toca para abrir", "Tik om te openen",
@@ -47,7 +44,7 @@ GameObject& appearing(GameObject& object) {
 /// The heading and the prompt. With them a new box drops on to the dais.
 GameObject& addPrompt(GameObject& page, const Reveal& reveal) {
   GameObject& prompt = page.addChild("tapTxt");
-  kit::label(prompt, "heading", {0, 560}, kit::heading({940, 140}, 96), kTreasureBox);
+  kit::label(prompt, "heading", {0, 560}, kit::heading({940, 140}, 96), texts::kGemBox);
   kit::divider(prompt, {0, 465}, 700);
   kit::blink(kit::label(prompt, "prompt", {0, -700}, kit::heading({900, 100}, 60), kTapToOpen).object(),
              0.65f, 1.6f);
@@ -92,12 +89,12 @@ Animator& addTapRing(GameObject& page) {
 }
 
 ChargeDisplay::Setup addPurse(GameObject& page) {
-  GameObject& balance = kit::coinBalance(page, "quillCoins", {320, 870}).object();
+  GameObject& balance = kit::coinBalance(page, "quillCoins").object();
   TextStyle style = kit::heading({300, 70}, 48);
   style.colour = kit::kRose;
   style.align = Align::kRight;
   style.outline = 3;
-  Text& charge = kit::label(page, "addCoin", {330, 785}, style);
+  Text& charge = kit::label(page, "addCoin", kit::kBalanceCorner - Vec2(20, 88), style);
   charge.object().setActive(false);
   return {balance, charge.object(), charge};
 }

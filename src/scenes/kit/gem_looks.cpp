@@ -78,11 +78,11 @@ constexpr Entry kLooks[] = {
     {15, {rgb(0x14aeff), Cut::kStep, kShield, 0.45f}},                                       // Apatite
     {16, {rgb(0xc3c9f2), Cut::kCabochon, kMoon, 0.2f, 0.1f, Zoning::kCore, rgb(0x9cd2ff)}},  // Moonstone
     {100, {rgb(0xeaf4ff), Cut::kBrilliant, kRound, 0.35f, 0.85f}},                           // Diamond
-    {101, {rgb(0xfff0c8), Cut::kBrilliant, kSun, 0.15f, 1}},  // Emperor diamond
-    {200, {rgb(0xb0c0dc), Cut::kStep, kOctagon, 0.45f}},      // Goshenite
-    {201, {rgb(0x5c5470), Cut::kStep, kSquare, 1}},           // Onyx
-    {202, {rgb(0xff9046), Cut::kBrilliant, kKite, 0.35f}},    // Topaz
-    {203, {rgb(0xf2384e), Cut::kCabochon, kEgg, 0.45f, 1}},   // Red opal
+    {101, {rgb(0xfff0c8), Cut::kBrilliant, kSun, 0.15f, 1}},    // Emperor diamond
+    {200, {rgb(0x9ccbf2), Cut::kStep, kOctagon, 0.45f, 0.1f}},  // Goshenite
+    {201, {rgb(0x7460b8), Cut::kStep, kSquare, 1}},             // Onyx
+    {202, {rgb(0xff9a2e), Cut::kBrilliant, kKite, 0.3f}},       // Topaz
+    {203, {rgb(0xf2384e), Cut::kCabochon, kEgg, 0.45f, 1}},     // Red opal
     {204, {rgb(0xf58f0f), Cut::kCabochon, kPillow, 0.5f, 0, Zoning::kCore, rgb(0xffc933)}},    // Amber
     {205, {rgb(0xc83cd8), Cut::kBrilliant, kClover, 0.55f, 0, Zoning::kCore, rgb(0x35c9c0)}},  // Alexandrite
     {206, {rgb(0x8cc4ff), Cut::kBrilliant, kFivePointStar, 0.3f}},                             // Celestite

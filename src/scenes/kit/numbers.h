@@ -19,7 +19,11 @@ DigitRow digitRow(GameObject& parent, Vec2 at, int places, float pitch, Colour c
 scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, float width,
                     Colour colour = kWhite);
 
+/// Where every screen that spends coins shows them.
+inline constexpr Vec2 kBalanceCorner{358, 880};
+
 /// The coin balance as every screen shows it: a pill, a coin and the number display, which is called `name`.
-scoreScript& coinBalance(GameObject& parent, const std::string& name, Vec2 at, float width = 380);
+scoreScript& coinBalance(GameObject& parent, const std::string& name, Vec2 at = kBalanceCorner,
+                         float width = 320);
 
 }  // namespace quill::kit

@@ -70,15 +70,16 @@ Popup dialog(GameObject& parent, const std::string& name, Vec2 size) {
 Notice notice(GameObject& parent, const std::string& name, const Sprite& icon) {
   const Popup added = dialog(parent, name, {900, 660});
   light(added.card, "fx/glow", {0, 195}, Vec2(320), withAlpha(kViolet, 0.45f));
-  picture(added.card, icon, {0, 195}, Vec2(130));
-  return {added, label(added.card, "message", {0, 0}, body({760, 220}, 50)),
+  picture(added.card, icon, {0, 195}, Vec2(kNoticeIconSize));
+  return {added, label(added.card, "message", {0, -14}, body({760, 200}, 50)),
           button(added.card, "close", {0, -205}, {420, 120}, ButtonStyle::kGold)};
 }
 
 GameObject& loadingMark(GameObject& parent, const std::string& name) {
   // It starts slowly, so that a quick answer passes unseen.
   const Popup added = layOver(parent, name, 0.5f, {0, 0.4f, Ease::kIn}, false);
-  light(added.card, "fx/glow", {0, 0}, Vec2(420), withAlpha(kViolet, 0.5f));
+  light(added.card, "fx/glow", {0, 0}, Vec2(620), withAlpha(kViolet, 0.5f));
+  picture(added.card, "ui/disc", {0, 0}, Vec2(260));
   spin(picture(added.card, "ui/spinner", {0, 0}, Vec2(180)).object(), -1);
   pulse(gem(added.card, {0, 0}, 44, 100).object(), 1.12f, 1);
   return added.root;

@@ -18,6 +18,8 @@ Popup popup(GameObject& parent, const std::string& name);
 /// With a panel of that size as the card.
 Popup dialog(GameObject& parent, const std::string& name, Vec2 size);
 
+inline constexpr float kNoticeIconSize = 170;
+
 /// A dialog that says one thing, with an icon over it, and has one button, called "close".
 struct Notice : Popup {
   Text& message;

@@ -58,7 +58,6 @@ Template dust() {
 
 kit::Notice notice(GameObject& canvas, const char* name, const char* icon, const Localized& buttonText) {
   const kit::Notice added = kit::notice(canvas, name, icon);
-  added.card.descendant(icon).scale = Vec3(1.4f);
   added.close.label.style.wrap = false;
   kit::localize(added.close.label, buttonText);
   return added;

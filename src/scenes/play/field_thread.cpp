@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFlightSeconds = 0.11f;
 constexpr Colour kThreadColour = rgb(0xfff2c4);
+constexpr Colour kBedColour = rgb(0x7a3c00, 0.7f);
 
 Mat4 placed(Vec3 at, float radians = 0) {
   return glm::rotate(glm::translate(Mat4(1), at), radians, {0, 0, 1});
@@ -53,6 +54,11 @@ void ChainThread::onDraw(DrawContext& context) const {
   for (const Flight& flight : flights_) drawFlight(context, flight);
   if (beads_.empty()) return;
 
+  // Light alone would not show on a pale gem.
+  for (std::size_t i = 1; i < beads_.size(); ++i) {
+    drawLine(context, beads_[i - 1].position, beads_[i].position, 0.6f, kBedColour, Blend::kNormal);
+  }
+
   // A spark runs along each link, the way that the merge will go.
   const auto running = static_cast<float>(std::fmod(engine().time() * 2.5, 1));
   for (std::size_t i = 0; i < beads_.size(); ++i) {
@@ -70,9 +76,10 @@ void ChainThread::onDraw(DrawContext& context) const {
   context.add(QuadShape{&spark_, Vec2(0.75f), Blend::kAdd}, placed(finger, running * kPi / 2), kWhite);
 }
 
-void ChainThread::drawLine(DrawContext& context, Vec3 from, Vec3 to, float width, Colour colour) const {
+void ChainThread::drawLine(DrawContext& context, Vec3 from, Vec3 to, float width, Colour colour,
+                           Blend blend) const {
   const Vec3 way = to - from;
-  context.add(QuadShape{&thread_, {glm::length(way), width}, Blend::kAdd},
+  context.add(QuadShape{&thread_, {glm::length(way), width}, blend},
               placed(from + way / 2.f, std::atan2(way.y, way.x)), colour);
 }
 

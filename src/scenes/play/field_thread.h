@@ -36,7 +36,8 @@ class ChainThread : public Component {
   void onAnimate() override;
   void onDraw(DrawContext& context) const override;
 
-  void drawLine(DrawContext& context, Vec3 from, Vec3 to, float width, Colour colour) const;
+  void drawLine(DrawContext& context, Vec3 from, Vec3 to, float width, Colour colour,
+                Blend blend = Blend::kAdd) const;
   void drawFlight(DrawContext& context, const Flight& flight) const;
 
   const Chain& chain_;

@@ -13,6 +13,8 @@ namespace {
 
 /// The share of the way to a new state that is made in each frame.
 constexpr float kResponse = 0.3f;
+/// Over the gems that a chain cannot reach. It is the colour of dusk: grey would turn them to mud.
+constexpr Colour kShadow = rgb(0x9a8cc4);
 
 void approach(float& value, bool on) {
   const float target = on ? 1 : 0;
@@ -45,7 +47,7 @@ void GemLighting::onAnimate() {
   const float strain = std::max(0.f, gem.burstProgress() - 0.9f) * 10;
   parts_.body->scale = Vec3(arrived_ + 0.07f * held_ + 0.12f * strain * strain);
 
-  const Colour shade{Vec3(1 - 0.48f * shadow_), 1};
+  const Colour shade = glm::mix(kWhite, kShadow, shadow_);
   parts_.mesh->colour = parts_.stone->colour = shade;
   parts_.mesh->flash =
       std::min(1.f, glow.pulse + glow.blink + glow.heat + 0.06f * held_ + 0.7f * strain * strain);

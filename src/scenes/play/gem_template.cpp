@@ -70,7 +70,7 @@ GemView& addRawStone(GameObject& body) {
 GameObject& addRays(GameObject& upright) {
   GameObject& rays = switchedOff(upright, "Ray", kGemRimOrder);
   kit::spin(kit::light(rays, "fx/starburst", {0, 0}, Vec2(1.7f), withAlpha(kit::kIce, 0.75f)).object(), 12);
-  GameObject& star = kit::light(rays, "fx/spark", {0, 0}, Vec2(1.25f), withAlpha(kWhite, 0.4f)).object();
+  GameObject& star = kit::light(rays, "fx/spark", {0, 0}, Vec2(1.25f), withAlpha(kWhite, 0.22f)).object();
   star.order = kOverGemsOrder - kGemRimOrder;
   kit::pulse(star, 0.6f, 1.4f);
   return rays;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/common_texts.h"
 #include "play/level_up/level_result_script.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
@@ -23,7 +24,7 @@ Template levelUpEffect() {
     TextStyle style = kit::heading({190, 56}, 38);
     style.outline = 5;
     style.wrap = false;
-    GameObject& words = kit::label(effect, "words", {0, 0}, style, texts::kGemLevelUp).object();
+    GameObject& words = kit::label(effect, "words", {0, 0}, style, texts::kLevelUp).object();
     playOnEnable(effect, Clip()
                              .sound("gemLevelUp", 0)
                              .scale(words, 0.3f, 1, {0, 0.3f, Ease::kOutBack})

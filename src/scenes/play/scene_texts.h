@@ -34,8 +34,4 @@ inline constexpr Localized kGemExperience{"Gem Experience",
                                           "रत्न अनुभव",
                                           "خبرة الجواهر"};
 
-inline constexpr Localized kGemLevelUp{"Level up!",   "レベルアップ!", "升级！",      "레벨 업!",
-                                       "Livello su!", "Aufstieg!",     "Niveau +1 !", "Уровень +1!",
-                                       "¡Nivel +1!",  "Level omhoog!", "स्तर बढ़ा!",    "مستوى جديد!"};
-
 }  // namespace quill::texts

@@ -98,15 +98,15 @@ NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radi
   return {root, text};
 }
 
-Template levelUpEffect(GameObject& medal, float bannerX) {
-  return kit::effect("levelUp", 1.9f, [&medal, bannerX](GameObject& effect) {
+Template levelUpEffect(GameObject& medal, GameObject& covered, float bannerX) {
+  return kit::effect("levelUp", 1.9f, [&medal, &covered, bannerX](GameObject& effect) {
     GameObject& rays = kit::rays(effect, {0, 0}, 330, withAlpha(kit::kMint, 0.9f));
     GameObject& front = effect.addChild("front");
     front.order = kCelebrationOrder;
     kit::firework(front, 300, kit::kMint);
 
     GameObject& banner = front.addChild("banner", {bannerX, 0});
-    kit::localize(addRibbon(banner, "result/ribbon_mint"), result_labels::kLevelUp);
+    kit::localize(addRibbon(banner, "result/ribbon_mint"), texts::kLevelUp);
     kit::glitter(banner, {0, 0}, {640, 120}, 90, 14);
 
     playOnEnable(effect, Clip()
@@ -115,7 +115,9 @@ Template levelUpEffect(GameObject& medal, float bannerX) {
                              .fade(rays, 1, 0, {0.9f, 1.8f})
                              .scale(banner, 0.2f, 0.9f, {0, 0.35f, Ease::kOutBack})
                              .move(banner, {bannerX, 0}, {bannerX, 70}, {1.0f, 1.5f, Ease::kIn})
-                             .fade(banner, 1, 0, {1.1f, 1.5f}));
+                             .fade(banner, 1, 0, {1.1f, 1.5f})
+                             .fade(covered, 1, 0, {0, 0.1f})
+                             .fade(covered, 0, 1, {1.35f, 1.6f}));
   });
 }
 

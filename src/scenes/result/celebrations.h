@@ -15,8 +15,9 @@ struct NewRecordMarker {
 /// A ribbon at `at`, fireworks and a shower of gem dust. `radiance` is switched on and off with it.
 NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radiance);
 
-/// Made on the level medal; its banner stands `bannerX` to the right, over the gauge.
-Template levelUpEffect(GameObject& medal, float bannerX);
+/// Made on the level medal; its banner stands `bannerX` to the right, over the gauge, and
+/// takes the place of `covered` for that time.
+Template levelUpEffect(GameObject& medal, GameObject& covered, float bannerX);
 
 struct RankUpDisplay {
   /// When the new rank strikes, in seconds from the switching on of `root`.

@@ -193,9 +193,10 @@ LevelCard addLevelCard(GameObject& sheet, Vec2 at, const Stage& stage) {
   constexpr float kGaugeX = 105;
   GameObject& card = kit::plate(sheet, "levelCard", at, {kCardWidth, 180});
 
-  kit::label(card, "experience", {kGaugeX - 140, 36}, kit::caption({360, 56}, 38, Align::kLeft),
+  GameObject& words = card.addChild("words");
+  kit::label(words, "experience", {kGaugeX - 140, 36}, kit::caption({360, 56}, 38, Align::kLeft),
              result_labels::kExperience);
-  GameObject& exp = kit::number(card, "exp", {kGaugeX + 225, 36}, 58, 190, kit::kMint).object();
+  GameObject& exp = kit::number(words, "exp", {kGaugeX + 225, 36}, 58, 190, kit::kMint).object();
   Image& gauge = levelGauge(card, {kGaugeX, -34}, {650, 50});
 
   GameObject& effPos = card.addChild("effPos", kMedalPlace);
@@ -205,7 +206,7 @@ LevelCard addLevelCard(GameObject& sheet, Vec2 at, const Stage& stage) {
            .levelGage = gauge,
            .levelRoot = levelMedal(medal, stage),
            .effPos = effPos,
-           .levelUpEff = levelUpEffect(medal, kGaugeX - kMedalPlace.x),
+           .levelUpEff = levelUpEffect(medal, words, kGaugeX - kMedalPlace.x),
            .levelUpSE = kit::sound("levelUpSE")}};
 }
 

@@ -17,10 +17,6 @@ inline constexpr Localized kExperience{
     "Experience", "獲得経験値", "获得经验", "획득 경험치", "Esperienza", "Erfahrung",
     "Expérience", "Опыт", "Experiencia", "Ervaring", "अनुभव", "الخبرة"};
 
-inline constexpr Localized kLevelUp{
-    "Level Up!", "レベルアップ！", "升级！", "레벨 업!", "Nuovo livello!", "Neues Level!",
-    "Niveau supérieur\u00a0!", "Новый уровень!", "¡Subes de nivel!", "Level omhoog!", "लेवल बढ़ा!", "مستوى جديد!"};
-
 inline constexpr Localized kCoinsEarned{
     "Coins Earned", "獲得コイン", "获得金币", "획득 코인", "Monete raccolte", "Münzen",
     "Pièces gagnées", "Собрано монет", "Monedas ganadas", "Verdiende munten", "कमाए गए सिक्के", "العملات المكتسبة"};
@@ -32,10 +28,6 @@ inline constexpr Localized kRankUp{
 inline constexpr Localized kRetry{
     "Play Again", "もう一度", "再玩一次", "다시 하기", "Gioca ancora", "Noch einmal",
     "Rejouer", "Ещё раз", "Jugar otra vez", "Nog een keer", "फिर से खेलें", "العب مجددًا"};
-
-inline constexpr Localized kHome{
-    "Home", "タイトル", "主页", "홈", "Inizio", "Start",
-    "Accueil", "Меню", "Inicio", "Start", "होम", "الرئيسية"};
 
 inline constexpr Localized kLogInAgain{
     "Log in again", "ログインし直す", "重新登录", "다시 로그인", "Accedi di nuovo", "Neu anmelden",

@@ -2,8 +2,8 @@
 
 #include "data/common_texts.h"
 #include "data/system_script.h"
+#include "scenes/dock/dock.h"
 #include "scenes/gem_box/box_dialogs.h"
-#include "scenes/gem_box/treasure_box.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
@@ -22,49 +22,29 @@ constexpr Vec2 kSheetWithoutExits{0, -220};
 struct Exits {
   GameObject& root;
   Button& retry;
-  Button& title;
-  Button& customize;
-  Button& gemBox;
-  Button& ranking;
+  Dock dock;
 };
 
 Exits addExits(GameObject& page, GameObject& sheet) {
-  constexpr float kPitch = 240;
   GameObject& root = page.addChild("exits");
   root.setActive(false);
   Clip clip = Clip().move(sheet, kSheetWithoutExits, {0, 0}, {0, 0.4f, Ease::kInOut});
 
   const kit::TextButton retry =
-      kit::button(root, "retry", {0, -560}, {680, 156}, kit::ButtonStyle::kGold, result_labels::kRetry);
+      kit::button(root, "retry", {0, -572}, {660, 164}, kit::ButtonStyle::kGold, result_labels::kRetry);
   retry.label.object().position.x = 40;
   retry.label.style.box.x = 470;
   kit::picture(retry.face, "icons/retry", {-250, 0}, Vec2(84), kit::kInk);
   kit::glitter(retry.face, {0, 0}, {620, 130}, 70, 2);
   kit::popIn(clip, retry.object, 0.25f);
 
-  int place = 0;
-  const auto round = [&](std::string name, const Sprite& icon, const Localized& words) {
-    const kit::IconButton button =
-        kit::roundButton(root, std::move(name), {(float(place) - 1.5f) * kPitch, -760}, icon, 156);
-    TextStyle style = kit::caption({kPitch - 12, 56}, 34);
-    style.colour = kit::kIvory;
-    style.wrap = false;
-    kit::label(button.object, "label", {0, -116}, style, words);
-    kit::popIn(clip, button.object, 0.3f + 0.05f * float(place++));
-    return button;
-  };
-  const kit::IconButton title = round("home", "icons/home", result_labels::kHome);
-  const kit::IconButton customize = round("toCustomize", "icons/gem", texts::kCustomize);
-  const kit::IconButton gemBox = round("toGemBox", "icons/gem", texts::kGemBox);
-  const kit::IconButton ranking = round("toRanking", "icons/trophy", texts::kRanking);
-
-  gemBox.icon.setEnabled(false);
-  GameObject& miniature = gemBox.face.addChild("miniature", {0, -44});
-  miniature.scale = Vec3(0.17f);
-  addTreasureBox(miniature);
+  const Dock dock(root,
+                  {Destination::kHome, Destination::kCustomize, Destination::kGemBox, Destination::kRanking});
+  float time = 0.25f;
+  for (const auto& button : dock.object().children()) kit::popIn(clip, *button, time += 0.05f);
 
   playOnEnable(root, clip);
-  return {root, retry.button, title.button, customize.button, gemBox.button, ranking.button};
+  return {root, retry.button, dock};
 }
 
 struct ErrorPanel {
@@ -77,7 +57,7 @@ struct ErrorPanel {
 ErrorPanel addErrorPanel(GameObject& canvas) {
   const kit::Popup popup = kit::dialog(canvas, "errorInfo", {900, 760});
   kit::light(popup.card, "fx/glow", {0, 235}, Vec2(320), withAlpha(kit::kViolet, 0.45f));
-  kit::picture(popup.card, "icons/warning", {0, 235}, Vec2(130));
+  kit::picture(popup.card, "online/offline", {0, 235}, Vec2(kit::kNoticeIconSize));
   constexpr Vec2 kButtonSize{560, 120};
   return {
       {popup.root, kit::label(popup.card, "message", {0, 70}, kit::body({760, 160}, 50))},
@@ -148,10 +128,10 @@ void buildResult(const Stage& stage) {
       .loginObj = stage.login,
   });
   exits.retry.onTap(result, &resultScript::retryCalc);
-  exits.title.onTap(result, &resultScript::backToTitleCalc);
-  exits.customize.onTap(result, &resultScript::customCalc);
-  exits.gemBox.onTap(result, &resultScript::askJewelryBoxCalc);
-  exits.ranking.onTap(result, &resultScript::startRankingCalc);
+  exits.dock.to(Destination::kHome).onTap(result, &resultScript::backToTitleCalc);
+  exits.dock.to(Destination::kCustomize).onTap(result, &resultScript::customCalc);
+  exits.dock.to(Destination::kGemBox).onTap(result, &resultScript::askJewelryBoxCalc);
+  exits.dock.to(Destination::kRanking).onTap(result, &resultScript::startRankingCalc);
   confirm.yes.button.onTap(result, &resultScript::jewelryBoxCalc);
   for (Button* close : {&confirm.no.button, &notEnough.close.button, &error.close}) {
     close->onTap(result, &resultScript::closeErrorInfoCalc);

@@ -12,7 +12,7 @@
 namespace quill {
 namespace {
 
-constexpr Vec2 kCardSize{300, 270};
+constexpr Vec2 kCardSize{300, 300};
 constexpr float kCardPitch = 320;
 
 Vec2 onCircle(float radius, int step, int steps) {
@@ -74,14 +74,14 @@ Card addCard(GameObject& row, std::size_t item, void (*draw)(GameObject&), void 
   kit::plate(card.face, "plate", {0, 0}, kCardSize);
 
   GameObject& chosen = card.face.addChild("chosen");
-  kit::picture(chosen, "title/chosen", {0, 0}, {330, 300});
-  kit::picture(chosen, "online/tick", {-112, 97}, Vec2(60));
+  kit::picture(chosen, "title/chosen", {0, 0}, kCardSize + 30.f);
+  kit::picture(chosen, "online/tick", {-112, 112}, Vec2(60));
 
   GameObject& content = card.face.addChild("content");
-  GameObject& icon = content.addChild("icon", {0, 60});
+  GameObject& icon = content.addChild("icon", {0, 76});
   draw(icon);
-  Text& text = kit::label(content, "text", {0, -38}, kit::body({276, 72}, 29));
-  addPrice(content, {0, -100});
+  Text& text = kit::label(content, "text", {0, -36}, kit::body({264, 98}, 32));
+  addPrice(content, {0, -114});
   addStates(card.object, content, icon, chosen);
   return {card.object, text};
 }
@@ -94,10 +94,8 @@ ItemCards addItemCards(GameObject& parent, Vec2 at, GameObject& titleRoot) {
   const Card first = addCard(row, 0, drawMoreGems, &ItemButtonScript::item1Enable);
   const Card second = addCard(row, 1, drawFewerColours, &ItemButtonScript::item2Enable);
   const Card third = addCard(row, 2, drawScoreBonus, &ItemButtonScript::item3Enable);
-  // Its text brings its own line break.
-  second.text.style.wrap = false;
   const Template selEff = kit::effect("selEff", 1, [](GameObject& effect) {
-    kit::firework(effect.addChild("overIcon", {0, 60}), 170, kit::kGold);
+    kit::firework(effect.addChild("overIcon", {0, 76}), 170, kit::kGold);
   });
   return {row,
           {.itemButton = {first.button, second.button, third.button}, .selEff = selEff},

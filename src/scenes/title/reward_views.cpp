@@ -25,8 +25,8 @@ TextStyle figures(Vec2 box, float size, Colour colour) {
 }  // namespace
 
 VideoButton addVideoButton(GameObject& parent, Vec2 at, adControllerScript& ads) {
-  constexpr Vec2 kSize{380, 96};
-  constexpr Vec2 kIconAt{-132, 0};
+  constexpr Vec2 kSize{440, 96};
+  constexpr Vec2 kIconAt{-162, 0};
   constexpr Vec2 kTextAt{36, 0};
 
   GameObject& waiting = kit::pill(parent, "videoWait", at, kSize);
@@ -39,7 +39,7 @@ VideoButton addVideoButton(GameObject& parent, Vec2 at, adControllerScript& ads)
   kit::blink(kit::light(watch.face, "fx/glow", kIconAt, Vec2(170), withAlpha(kit::kMint, 0.5f)).object(),
              0.2f, 2);
   kit::picture(watch.face, "icons/video", kIconAt, Vec2(64));
-  TextStyle style = kit::caption({250, 80}, 29);
+  TextStyle style = kit::caption({310, 76}, 31);
   style.colour = kit::kIvory;
   Text& text = kit::label(watch.face, "text", kTextAt, style);
 
@@ -68,7 +68,7 @@ BonusMarker addBonusMarker(GameObject& parent, Vec2 tip) {
 RewardCount::Setup addRewardPopUp(GameObject& parent, Vec2 at) {
   GameObject& popUp = parent.addChild("addCoins", at);
   popUp.setActive(false);
-  popUp.addChild("rising", {-130, -10})
+  popUp.addChild("rising", {-110, -10})
       .add<ParticleSystem>({.sprite = "ui/coin",
                             .blend = Blend::kNormal,
                             .rate = 14,

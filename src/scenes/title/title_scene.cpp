@@ -3,6 +3,7 @@
 #include "data/common_texts.h"
 #include "online/ad_controller_script.h"
 #include "online/ranking_data_script.h"
+#include "scenes/dock/dock.h"
 #include "scenes/gem_box/box_dialogs.h"
 #include "scenes/how_to/how_to_scene.h"
 #include "scenes/kit/developer_menu.h"
@@ -22,9 +23,8 @@
 namespace quill {
 namespace {
 
-constexpr float kTopRow = 880;
-constexpr float kCornerX = 462;
-constexpr float kPurseX = -198;
+constexpr float kTopRow = kit::kBalanceCorner.y;
+constexpr float kCornerX = -462;
 
 /// The one gold button: it breathes and sparkles.
 kit::TextButton addStart(GameObject& page, Vec2 at) {
@@ -70,20 +70,20 @@ void buildTitle(const Stage& stage) {
 
   GameObject& page = root.addChild("page");
   addTitleSky(page);
-  GameObject& logo = kit::logo(page, {0, 375}).object;
-  logo.scale = Vec3(0.9f);
-  missionScript& mission = addMissionPanel(page, {0, -66}, stage);
-  const ItemCards cards = addItemCards(page, {0, -322}, root);
+  GameObject& logo = kit::logo(page, {0, 392}).object;
+  logo.scale = Vec3(0.87f);
+  missionScript& mission = addMissionPanel(page, {0, -36}, stage);
+  const ItemCards cards = addItemCards(page, {0, -308}, root);
   const kit::TextButton start = addStart(page, {0, -582});
-  const Dock dock = addDock(page, {0, -820});
+  const Dock dock(page, {Destination::kCustomize, Destination::kGemBox, Destination::kRanking});
 
-  const kit::IconButton toHowTo = kit::roundButton(page, "toHowTo", {-kCornerX, kTopRow}, "icons/help", 112);
+  const kit::IconButton toHowTo = kit::roundButton(page, "toHowTo", {kCornerX, kTopRow}, "icons/help", 112);
   const kit::IconButton toSettings =
-      kit::roundButton(page, "toSettings", {kCornerX, kTopRow}, "icons/gear", 112);
-  const BonusMarker marker = addBonusMarker(page, {-kCornerX, kTopRow - 66});
-  const RewardCount::Setup count = addRewardPopUp(page, {kPurseX, kTopRow - 105});
-  scoreScript& coins = kit::coinBalance(page, "coins", {kPurseX, kTopRow});
-  const VideoButton video = addVideoButton(page, {-kPurseX, kTopRow}, ads);
+      kit::roundButton(page, "toSettings", {kCornerX + 128, kTopRow}, "icons/gear", 112);
+  const BonusMarker marker = addBonusMarker(page, {kCornerX, kTopRow - 66});
+  const RewardCount::Setup count = addRewardPopUp(page, kit::kBalanceCorner - Vec2(0, 105));
+  scoreScript& coins = kit::coinBalance(page, "coins");
+  const VideoButton video = addVideoButton(page, {-40, kTopRow}, ads);
 
   const SettingsPanel settings = addSettingsPanel(root, store);
   GameObject& howTo = addHowTo(root, store);
@@ -128,9 +128,9 @@ void buildTitle(const Stage& stage) {
   });
 
   start.button.onTap(title, &titleScript::startButtonCalc);
-  dock.customize.button.onTap(title, &titleScript::customButtonCalc);
-  dock.gemBox.button.onTap(title, &titleScript::gemBoxCalc);
-  dock.ranking.button.onTap(title, &titleScript::startRankingCalc);
+  dock.to(Destination::kCustomize).onTap(title, &titleScript::customButtonCalc);
+  dock.to(Destination::kGemBox).onTap(title, &titleScript::gemBoxCalc);
+  dock.to(Destination::kRanking).onTap(title, &titleScript::startRankingCalc);
   toHowTo.button.onTap(title, &titleScript::drawTutorialCalc);
   toSettings.button.onTap(title, &titleScript::configButtonCalc);
   confirm.yes.button.onTap(title, &titleScript::gemBoxEnableCalc);
@@ -139,15 +139,16 @@ void buildTitle(const Stage& stage) {
   error.close.button.onTap(title, &titleScript::closeErrorInfoCalc);
   ads.onClosed(title, &titleScript::startMusicCalc);
 
-  animator.state("arrive",
-                 kit::arrive(page, {logo, mission.object(), cards.row, *start.object.parent(), dock.object}));
+  animator.state("arrive", kit::arrive(page, {logo, mission.object(), cards.row, *start.object.parent(),
+                                              dock.object()}));
   addExitClips(animator, page, title);
   addItemClips(animator, *coins.object().parent());
   addRewardClips(animator, banner, title);
   bindSettingsPanel(settings, animator, title);
   // After a failure the ranking button invites another try.
   animator.layer("Ranking")
-      .state("rankingEnd", Clip().scale(dock.ranking.object, 1, 1.15f, {0.15f, 0.65f, Ease::kPulse}))
+      .state("rankingEnd",
+             Clip().scale(dock.to(Destination::kRanking).object(), 1, 1.15f, {0.15f, 0.65f, Ease::kPulse}))
       .on("rankingEnd");
 
   kit::developerMenu(root, {{"Reset data", [&title] { title.resetCalc(); }},

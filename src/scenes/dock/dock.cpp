@@ -1,0 +1,64 @@
+#include "scenes/dock/dock.h"
+
+#include <array>
+
+#include "data/common_texts.h"
+#include "scenes/gem_box/treasure_box.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/pictures.h"
+
+namespace quill {
+namespace {
+
+constexpr Vec2 kPlace{0, -820};
+constexpr float kWidth = 1000;
+
+void drawHome(GameObject& disc) { kit::picture(disc, "icons/home", {0, 2}, Vec2(94)); }
+void drawTrophy(GameObject& disc) { kit::picture(disc, "icons/trophy", {0, -2}, Vec2(98)); }
+
+void drawGems(GameObject& disc) {
+  kit::gem(disc, {-28, -18}, 27, 2);
+  kit::gem(disc, {28, -18}, 27, 4);
+  kit::gem(disc, {0, 30}, 27, 0);
+}
+
+void drawBox(GameObject& disc) {
+  GameObject& stand = disc.addChild("stand", {0, -38});
+  stand.scale = Vec3(0.16f);
+  addTreasureBox(stand);
+}
+
+struct Berth {
+  const char* name;
+  const Localized& caption;
+  void (*draw)(GameObject& disc);
+};
+
+/// In the order of `Destination`.
+constexpr std::array<Berth, 4> kBerths{{{"home", texts::kHome, drawHome},
+                                        {"toCustomize", texts::kCustomize, drawGems},
+                                        {"toGemBox", texts::kGemBox, drawBox},
+                                        {"toRanking", texts::kRanking, drawTrophy}}};
+
+}  // namespace
+
+Dock::Dock(GameObject& page, std::initializer_list<Destination> destinations)
+    : object_(page.addChild("dock", kPlace)) {
+  const float pitch = kWidth / float(destinations.size());
+  float x = (pitch - kWidth) / 2;
+  for (const Destination destination : destinations) {
+    const Berth& berth = kBerths.at(std::size_t(destination));
+    const kit::Pressable button = kit::pressable(object_, berth.name, {x, 0}, {pitch - 20, 220});
+    berth.draw(kit::picture(button.face, "ui/disc", {0, 26}, Vec2(156)).object());
+    TextStyle style = kit::heading({pitch - 20, 56}, 36);
+    style.wrap = false;
+    kit::label(button.face, "caption", {0, -82}, style, berth.caption);
+    x += pitch;
+  }
+}
+
+Button& Dock::to(Destination destination) const {
+  return object_.descendant(kBerths.at(std::size_t(destination)).name).get<Button>();
+}
+
+}  // namespace quill
