@@ -1,7 +1,6 @@
 #include "customize_fixture.h"
 #include "data/language.h"
 #include "support/player.h"
-#include "support/readable_texts.h"
 
 namespace quill::test {
 namespace {
@@ -88,25 +87,6 @@ TEST_F(Customize, TheZoneHeadingIsInThePlayersOwnLanguage) {
     game.store().language = language;
     enterWith(0);
     EXPECT_EQ(game.text("customize/zoneText"), heading) << language;
-  }
-}
-
-TEST_F(Customize, EveryTextIsReadableInEveryLanguage) {
-  gem(2).GemLevel = 90;
-  gem(3).GemLevel = kMaxGemLevel;
-  gem(3).skillRank = kMaxSkillRank;
-  for (int language = 0; language < kLanguageCount; ++language) {
-    game.store().language = language;
-    gem(1).GemLevel = 10;
-    gem(1).capFlag = true;
-    enterWith(5'000);
-    game.tap(panel(0, "levelUp"));
-    game.tap(panel(1, "levelUp"));
-    expectReadableAfter(0.3f, game);
-    game.tap("customize/organize");
-    expectReadableAfter(0.5f, game);
-    game.tap("customize/slot0");
-    expectReadableAfter(0.3f, game);
   }
 }
 

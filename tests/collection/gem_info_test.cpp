@@ -7,8 +7,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "scenes/gem_info/gem_info_panel.h"
+#include "support/flaws.h"
 #include "support/game.h"
-#include "support/screenshot.h"
 
 namespace quill::test {
 namespace {
@@ -71,8 +71,7 @@ TEST_F(GemInfo, EveryGemIsReadableInEveryLanguage) {
       show(id);
       for (const char* name : {"nameText", "typeText", "gradeText", "skillnameText", "skillInfoText"}) {
         const Text& label = game.object(std::string("host/") + name).get<Text>();
-        const TextFit fit = measureText({label.text, &label.style, *kLocaleTags.in(language)});
-        EXPECT_TRUE(fit.readable && !fit.missingGlyph) << label.text;
+        EXPECT_EQ(flawOf({label.text, &label.style, *kLocaleTags.in(language)}), std::nullopt);
       }
     }
   }

@@ -34,6 +34,12 @@ const GameObject* canvasOf(const GameObject* object) {
   return object;
 }
 
+std::optional<std::string> flawOf(std::string_view text, const TextFit& fit) {
+  if (fit.missingGlyph) return fmt::format("no font has all of \"{}\"", text);
+  if (!fit.readable) return fmt::format("\"{}\" shrinks to {:.0f}", text, fit.size);
+  return std::nullopt;
+}
+
 class Inspection {
  public:
   explicit Inspection(const Scene& scene) : scene_(scene) {
@@ -73,8 +79,7 @@ class Inspection {
   void checkText(const DrawCommand& command, const TextShape& text) {
     if (text.text.empty()) return;
     const TextFit fit = measureText(text);
-    if (fit.missingGlyph) report(*command.source, fmt::format("no font has all of \"{}\"", text.text));
-    if (!fit.readable) report(*command.source, fmt::format("\"{}\" shrinks to {:.0f}", text.text, fit.size));
+    if (const auto flaw = flawOf(text.text, fit)) report(*command.source, *flaw);
     place(command, fit.ink, *command.source);
   }
 
@@ -135,6 +140,8 @@ class Inspection {
 };
 
 }  // namespace
+
+std::optional<std::string> flawOf(const TextShape& text) { return flawOf(text.text, measureText(text)); }
 
 std::vector<std::string> flawsOf(const Scene& scene) {
   const Inspection inspection(scene);

@@ -172,7 +172,7 @@ void Tour::ranking() {
 void Tour::growCollection() {
   for (const int id : {7, 9, 11, 13, 15, 16, 204, 206}) store().gemData[id].Enable = 1;
   for (const int id : {7, 9, 11, 204}) store().gemData[id].newFlag = 1;
-  constexpr std::array<int, kSlotCount> kLevels{14, 10, 7, 23, 5, 9, 3, 12, 6, 4, 2};
+  constexpr std::array<int, kSlotCount> kLevels{14, 10, 7, 23, 5, 9, 3, 12, kMaxGemLevel, 90, 2};
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const int id = store().set[slot];
     Gems_s& gem = store().gemData[id];
@@ -183,6 +183,7 @@ void Tour::growCollection() {
       gem.stopAtNewCap();
     }
   }
+  store().gemData[kFirstZoneGemId].skillRank = kMaxSkillRank;
   store().level = 9;
   store().levelAmount = 0.7f;
   store().highScore = 64'200;
@@ -219,6 +220,7 @@ void Tour::play() {
 
   game_.release();
   game_.runFor(1);
+  field.zoneTimeUpdateCalc(field.zone.zoneTime);
   field.startFever();
   look("play-zone-start", 0.7f);
   playFor(3);
@@ -283,7 +285,6 @@ void Tour::resultDialogs() {
 }
 
 void Tour::customize() {
-#if __has_include("scenes/customize/customize_scene.h")
   game_.tap("result/toCustomize");
   awaitAndLook("customize", "customize", 1);
   tapAndLook("setGemsRoot_0/levelUp", "customize-level-up", 0.3f);
@@ -295,9 +296,6 @@ void Tour::customize() {
   tapAndLook("customize/slot2", "customize-slot", 1);
   game_.tap("customize/gem_7");
   tapAndLook("customize/return", "customize-changed", 1);
-#else
-  game_.jumpTo(game_.stage().title);
-#endif
 }
 
 void Tour::openBoxWith(int gemId) {

@@ -8,18 +8,18 @@ namespace quill::gem_labels {
 // clang-format off
 inline constexpr Localized kLevel{
     "LV", "LV", "等级", "레벨", "Livello", "Level",
-    "Niveau", "Уровень", "Nivel", "Level", "स्तर", "مستوى"};
+    "Niveau", "Уровень", "Nivel", "Level", "लेवल", "مستوى"};
 inline constexpr Localized kNextLevel{
     "next level", "次のレベル", "下一级", "다음 레벨", "Prossimo livello", "Nächstes Level",
-    "Niveau suivant", "След. уровень", "Siguiente nivel", "Volgend level", "अगला स्तर", "التالى"};
+    "Niveau suivant", "След. уровень", "Siguiente nivel", "Volgend level", "अगला लेवल", "التالى"};
 inline constexpr Localized kScore{
     "Score", "スコア", "得分", "점수", "Punteggio", "Punkte",
     "Score", "Очки", "Puntuación", "Score", "स्कोर", "النقاط"};
 inline constexpr Localized kSkillRank{
-    "Skill Rank", "スキルランク", "技能等级", "스킬 랭크", "Rango abilità", "Fähigkeitsrang",
-    "Rang du talent", "Ранг навыка", "Rango de habilidad", "Vaardigheidsrang", "कौशल रैंक", "رتبة المهارة"};
+    "Skill Rank", "スキルランク", "技能阶位", "스킬 랭크", "Rango abilità", "Fähigkeitsrang",
+    "Rang du pouvoir", "Ранг навыка", "Rango de habilidad", "Vaardigheidsrang", "कौशल रैंक", "رتبة المهارة"};
 inline constexpr Localized kRankBonus{
-    "Rank Bonus", "ランクボーナス", "等级加成", "랭크 보너스", "Rank bonus", "Rangbonus",
+    "Rank Bonus", "ランクボーナス", "阶位加成", "랭크 보너스", "Rank bonus", "Rangbonus",
     "Bonus de rang", "Бонус ранга", "Skill Bonus", "Rangbonus", "रैंक बोनस", "رتبة مكافأة"};
 inline constexpr Localized kBaseScore{
     "Base Score", "基本スコア", "基础得分", "기본 점수", "Punteggio base", "Grundpunkte",

@@ -88,7 +88,8 @@ void TextInput::onUpdate() {
   }
   Text& label = *setup_.label;
   label.text = text_ + composition_;
-  label.caret = focused_ && caretFrames_++ / kCaretBlinkFrames % 2 == 0;
+  // In an empty field it would strike through the placeholder.
+  label.caret = focused_ && !label.text.empty() && caretFrames_++ / kCaretBlinkFrames % 2 == 0;
   setup_.placeholder->setEnabled(label.text.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/common_texts.h"
 #include "scenes/customize/scene_texts.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
@@ -47,7 +48,7 @@ void buildLevelUp(GameObject& effect, Clip& clip) {
                             .life = {0.6f, 0.95f},
                             .size = {36, 64},
                             .fadeIn = 0.15f});
-  GameObject& words = addWords(effect, kLevelRaised, {270, 70}, 48);
+  GameObject& words = addWords(effect, texts::kLevelUp, {270, 70}, 48);
   clip.move(words, {0, 20}, {0, 105}, {0, 0.8f})
       .scale(words, 0.4f, 1, {0, 0.25f, Ease::kOutBack})
       .fade(words, 1, 0, {0.6f, 0.9f});

@@ -22,7 +22,7 @@ namespace quill {
 namespace customize {
 namespace {
 
-constexpr float kHeaderY = 875;
+constexpr float kHeaderY = kit::kBalanceCorner.y;
 constexpr Vec2 kTileSize{505, 170};
 constexpr float kTileX = 267;
 constexpr float kTileY = -665;
@@ -77,7 +77,7 @@ CaseView addCaseView(GameObject& page, const systemScript& store) {
 
   return {.root = view,
           .panels = panels,
-          .exit = kit::roundButton(view, "exit", {-460, kHeaderY}, "icons/home", 116).button,
+          .exit = kit::roundButton(view, "exit", {-462, kHeaderY}, "icons/home", 112).button,
           .organize = addOrganizeTile(view),
           .gemBox = addGemBoxTile(view, store),
           .play = kit::button(view, "toPlay", {0, -855}, {600, 130}, kit::ButtonStyle::kGold, kPlay).button};
@@ -140,8 +140,8 @@ void buildCustomize(const Stage& stage) {
   kit::music(root, "collectionMusic");
 
   GameObject& page = root.addChild("page");
-  Text& heading = kit::label(page, "heading", {0, kHeaderY}, kit::heading({420, 96}, 64));
-  scoreScript& coins = kit::coinBalance(page, "coins", {375, kHeaderY}, 300);
+  Text& heading = kit::label(page, "heading", {0, kHeaderY}, kit::heading({370, 96}, 64));
+  scoreScript& coins = kit::coinBalance(page, "coins");
   const CaseView jewelCase = addCaseView(page, store);
   const OrganizeView organizing = addOrganizeView(page, root, store);
 

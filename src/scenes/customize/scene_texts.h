@@ -6,7 +6,7 @@ namespace quill::customize {
 
 // clang-format off
 inline constexpr Localized kOrganize{
-    "Line-up", "編成", "阵容", "편성", "Formazione", "Aufstellung",
+    "Set Gems", "編成", "阵容", "편성", "Formazione", "Aufstellung",
     "Composition", "Состав", "Formación", "Opstelling", "लाइन-अप", "التشكيلة"};
 inline constexpr Localized kPlay{
     "Play", "プレイ", "开始游戏", "플레이", "Gioca", "Spielen",
@@ -18,8 +18,8 @@ inline constexpr Localized kReturn{
     "Retour", "Назад", "Volver", "Terug", "वापस", "رجوع"};
 
 inline constexpr Localized kTapForDetails{
-    "Tap a gem to see its details", "ジェムをタップして詳細を表示", "点按宝石查看详情", "보석을 탭하면 자세히 볼 수 있어요",
-    "Tocca una gemma per vederne i dettagli", "Tippe auf ein Juwel, um mehr zu erfahren",
+    "Tap a gem to see its details", "宝石をタップして詳細を表示", "点击宝石查看详情", "보석을 탭하면 자세히 볼 수 있어요",
+    "Tocca una gemma per vederne i dettagli", "Tippe auf einen Edelstein, um mehr zu erfahren",
     "Touchez une gemme pour voir ses détails", "Нажмите на камень, чтобы узнать о нём",
     "Toca una gema para ver sus detalles", "Tik op een edelsteen voor de details",
     "विवरण देखने के लिए रत्न पर टैप करें", "اضغط على جوهرة لعرض تفاصيلها"};
@@ -29,12 +29,9 @@ inline constexpr Localized kChooseSlot{
     "Выберите ячейку для замены", "Elige el hueco que quieres cambiar", "Kies een plek om te wisselen",
     "बदलने के लिए स्लॉट चुनें", "اختر خانة لتغييرها"};
 
-inline constexpr Localized kLevelRaised{
-    "Level up!", "レベルアップ！", "升级！", "레벨 업!", "Nuovo livello!", "Aufgestiegen!",
-    "Niveau supérieur !", "Новый уровень!", "¡Nuevo nivel!", "Level omhoog!", "स्तर बढ़ा!", "مستوى جديد!"};
 inline constexpr Localized kCapBroken{
-    "Limit broken!", "限界突破！", "突破成功！", "한계 돌파!", "Limite superato!", "Limit gebrochen!",
-    "Limite brisée !", "Предел снят!", "¡Límite roto!", "Limiet gebroken!", "सीमा टूटी!", "كُسر الحد!"};
+    "Limit broken!", "限界突破！", "突破成功！", "한계 돌파!", "Limite superato!", "Grenze aufgehoben!",
+    "Limite brisée !", "Предел снят!", "¡Límite roto!", "Grens opgeheven!", "सीमा टूटी!", "كُسر الحد!"};
 // clang-format on
 
 }  // namespace quill::customize

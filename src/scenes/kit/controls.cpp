@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_output.h"
+#include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 
 namespace quill::kit {
@@ -58,6 +59,17 @@ class ScrollThumb : public Component {
 
   Ref<ScrollView> view_;
   Ref<Image> thumb_;
+};
+
+/// Shows its object while the field takes the keys.
+class FocusGlow : public Component {
+ public:
+  explicit FocusGlow(TextInput& input) : input_(input) {}
+
+ private:
+  void onUpdate() override { object().alpha += ((input_->focused() ? 1.f : 0.f) - object().alpha) * 0.2f; }
+
+  Ref<TextInput> input_;
 };
 
 }  // namespace
@@ -124,7 +136,13 @@ TextField textField(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
   const Vec2 box = size - Vec2(50, 16);
   Text& placeholder = label(object, "placeholder", {0, 0}, caption(box));
   Text& typed = label(object, "typed", {0, 0}, {.box = box, .size = 64, .colour = kIvory, .wrap = false});
-  return {object.add<TextInput>({.size = size, .label = typed, .placeholder = placeholder}), placeholder};
+  auto& input = object.add<TextInput>({.size = size, .label = typed, .placeholder = placeholder});
+
+  GameObject& focus = object.addChild("focus", {0, -size.y / 2});
+  focus.add<FocusGlow>(input);
+  picture(focus, "ui/hairline", {0, 0}, {size.x, 8});
+  blink(light(focus, "fx/glow", {0, 0}, {size.x, 60}, withAlpha(kGold, 0.7f)).object(), 0.3f, 1.2f);
+  return {input, placeholder};
 }
 
 }  // namespace quill::kit

@@ -91,7 +91,7 @@ missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage) 
     return kit::picture(content, "ui/star_empty", {kStarsX + place * kStarSize, -34}, Vec2(kStarSize));
   };
 
-  TextStyle title = kit::heading({244, 62}, 36);
+  TextStyle title = kit::heading({232, 62}, 36);
   TextStyle description = kit::body({kMissionWidth, 124}, 40);
   title.wrap = description.wrap = false;
   Text& info = kit::label(content, "infoText", {kMissionX, 14}, description);

@@ -14,7 +14,7 @@ namespace {
 /// The share of the way to a new state that is made in each frame.
 constexpr float kResponse = 0.3f;
 /// Over the gems that a chain cannot reach. It is the colour of dusk: grey would turn them to mud.
-constexpr Colour kShadow = rgb(0x9a8cc4);
+constexpr Colour kShadow = rgb(0xa898cc);
 
 void approach(float& value, bool on) {
   const float target = on ? 1 : 0;

@@ -18,7 +18,7 @@ inline constexpr Localized kExperience{
     "Expérience", "Опыт", "Experiencia", "Ervaring", "अनुभव", "الخبرة"};
 
 inline constexpr Localized kCoinsEarned{
-    "Coins Earned", "獲得コイン", "获得金币", "획득 코인", "Monete raccolte", "Münzen",
+    "Coins Earned", "獲得コイン", "获得金币", "획득 코인", "Monete raccolte", "Verdiente Münzen",
     "Pièces gagnées", "Собрано монет", "Monedas ganadas", "Verdiende munten", "कमाए गए सिक्के", "العملات المكتسبة"};
 
 inline constexpr Localized kRankUp{

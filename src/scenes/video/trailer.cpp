@@ -13,13 +13,13 @@ namespace {
 
 // clang-format off
 constexpr Localized kTrace{
-    "Trace", "なぞって", "连一连", "잇고", "Collega", "Verbinden", "Reliez", "Соединяй", "Conecta", "Verbind",
+    "Trace", "なぞって", "连一连", "잇고", "Collega", "Verbinden", "Reliez", "Соединяйте", "Conecta", "Verbind",
     "जोड़ें", "صِل"};
 constexpr Localized kMerge{
-    "Merge", "合わせて", "合一合", "합치고", "Unisci", "Verschmelzen", "Fusionnez", "Объединяй", "Fusiona",
+    "Merge", "合わせて", "合一合", "합치고", "Unisci", "Verschmelzen", "Fusionnez", "Объединяйте", "Fusiona",
     "Voeg samen", "मिलाएँ", "ادمج"};
 constexpr Localized kShine{
-    "Shine!", "輝け！", "闪耀吧！", "빛나라!", "Risplendi!", "Funkeln!", "Brillez !", "Сияй!", "¡Brilla!", "Schitter!",
+    "Shine!", "輝け！", "闪耀吧！", "빛나라!", "Risplendi!", "Funkeln!", "Brillez !", "Сияйте!", "¡Brilla!", "Schitter!",
     "चमकें!", "تألّق!"};
 // clang-format on
 

@@ -27,13 +27,13 @@ constexpr Localized kComplete{
 
 constexpr Localized kCombineGems{
     "Combine {0} gems",
-    "ジェムを{0}個つなげよう",
+    "宝石を{0}個つなげよう",
     "合成{0}颗宝石",
     "보석 {0}개 합치기",
     "Unisci {0} gemme",
     "Verbinde {0} Edelsteine",
     "Fusionnez {0} gemmes",
-    "Объедините {0} самоцветов",
+    "Объедините {0} камней",
     "Combina {0} gemas",
     "Combineer {0} edelstenen",
     "{0} रत्न जोड़ें",
@@ -41,13 +41,13 @@ constexpr Localized kCombineGems{
 
 constexpr Localized kCombineColour{
     "Combine {0} {1} gems",
-    "{1}のジェムを{0}個つなげよう",
+    "{1}の宝石を{0}個つなげよう",
     "合成{0}颗{1}宝石",
     "{1} 보석 {0}개 합치기",
     "Unisci {0} gemme {1}",
     "Verbinde {0} {1} Edelsteine",
     "Fusionnez {0} gemmes {1}",
-    "Объедините {0} {1} самоцветов",
+    "Объедините {0} {1} камней",
     "Combina {0} gemas {1}",
     "Combineer {0} {1} edelstenen",
     "{0} {1} रत्न जोड़ें",
@@ -99,7 +99,7 @@ constexpr Localized kMakeDiamonds{
     "Crea dei diamanti\n(unisci almeno 7 gemme)",
     "Erschaffe Diamanten\n(mindestens 7 verbinden)",
     "Créez des diamants\n(7 gemmes ou plus)",
-    "Создавайте алмазы\n(от 7 самоцветов)",
+    "Создавайте алмазы\n(от 7 камней)",
     "Crea diamantes\n(combina 7 o más)",
     "Maak diamanten\n(combineer er 7 of meer)",
     "हीरे में बदलें\n(7 या अधिक जोड़कर)",
@@ -113,7 +113,7 @@ constexpr Localized kBreakStones{
     "Spacca {0} pietre grezze",
     "Zerschlage {0} Rohsteine",
     "Brisez {0} pierres brutes",
-    "Разбейте {0} необработанных камней",
+    "Разбейте {0} самородков",
     "Rompe {0} piedras en bruto",
     "Breek {0} ruwe stenen",
     "{0} कच्चे पत्थर तोड़ें",
@@ -141,7 +141,7 @@ constexpr Localized kBigBurst{
     "Unisci almeno {0} gemme in una",
     "Verbinde mindestens {0}\nzu einem Edelstein",
     "Fusionnez au moins {0}\ngemmes en une seule",
-    "Объедините не менее {0}\nсамоцветов в один",
+    "Объедините не менее {0}\nкамней в один",
     "Combina {0} gemas o más en una",
     "Combineer er minstens {0}\ntot één edelsteen",
     "{0} या अधिक रत्नों को एक में जोड़ें",
@@ -157,7 +157,7 @@ constexpr Localized kUseItems{
     "Utilisez des objets {0} fois",
     "Используйте предметы {0} раз",
     "Usa objetos {0} veces",
-    "Gebruik {0} keer een voorwerp",
+    "Gebruik {0} keer een item",
     "आइटम {0} बार इस्तेमाल करें",
     "استخدم الأدوات {0} من المرات"};
 
@@ -173,7 +173,7 @@ constexpr Localized kMergeDiamonds{
     "Combina diamantes entre sí",
     "Combineer diamanten met elkaar",
     "हीरे को हीरे से जोड़ें",
-    "ادمج ألماسة مع ألماسة"};
+    "ادمج ماسة مع ماسة"};
 // clang-format on
 
 const Localized& descriptionOf(const Mission& mission) {

@@ -25,13 +25,13 @@ inline constexpr Localized kLevelBonus{
 inline constexpr Localized kItemBonus{
     "Item Bonus (15%)", "Item Bonus (15%)", "道具奖励 (15%)", "아이템 보너스 (15%)",
     "Bonus oggetto (15%)", "Itembonus (15\u00a0%)", "Bonus d'objet (15\u00a0%)", "Бонус предмета (15%)",
-    "Bono de objeto (15\u00a0%)", "Voorwerpbonus (15%)", "आइटम बोनस (15%)", "مكافأة الأداة (15%)"};
+    "Bono de objeto (15\u00a0%)", "Itembonus (15%)", "आइटम बोनस (15%)", "مكافأة الأداة (15%)"};
 
 /// Hindi has the one label, with and without the item.
 inline constexpr Localized kNoItemBonus{
     "Item Bonus (0%)", "Item Bonus (0%)", "道具奖励 (0%)", "아이템 보너스 (0%)",
     "Bonus oggetto (0%)", "Itembonus (0\u00a0%)", "Bonus d'objet (0\u00a0%)", "Бонус предмета (0%)",
-    "Bono de objeto (0\u00a0%)", "Voorwerpbonus (0%)", "आइटम बोनस (15%)", "مكافأة الأداة (0%)"};
+    "Bono de objeto (0\u00a0%)", "Itembonus (0%)", "आइटम बोनस (15%)", "مكافأة الأداة (0%)"};
 // clang-format on
 
 }  // namespace quill::texts
