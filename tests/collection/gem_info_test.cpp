@@ -7,7 +7,6 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "scenes/gem_info/gem_info_panel.h"
-#include "support/flaws.h"
 #include "support/game.h"
 
 namespace quill::test {
@@ -62,19 +61,6 @@ TEST_F(GemInfo, ShowsTheRecordAndClosesWithItsBackdrop) {
   show(100);
   EXPECT_EQ(line("nextText"), "0/10 : التالى");
   EXPECT_EQ(line("rankBonusText"), "1 : رتبة مكافأة");
-}
-
-TEST_F(GemInfo, EveryGemIsReadableInEveryLanguage) {
-  for (int language = 0; language < kLanguageCount; ++language) {
-    game.store().language = language;
-    for (const int id : kGemIds) {
-      show(id);
-      for (const char* name : {"nameText", "typeText", "gradeText", "skillnameText", "skillInfoText"}) {
-        const Text& label = game.object(std::string("host/") + name).get<Text>();
-        EXPECT_EQ(flawOf({label.text, &label.style, *kLocaleTags.in(language)}), std::nullopt);
-      }
-    }
-  }
 }
 
 TEST_F(GemInfo, AnUnknownGemOrLanguageLeavesTheTexts) {

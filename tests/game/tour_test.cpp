@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "collection/texts/gem_texts.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/pictures.h"
+#include "screens/missions/mission_texts.h"
 #include "support/flaws.h"
 
 namespace quill::test {
@@ -31,6 +33,30 @@ INSTANTIATE_TEST_SUITE_P(Every, TourInLanguage, testing::Range(0, kLanguageCount
 
 TEST(Tour, ShowsNoFlawOnAWideScreen) { expectFlawlessTour(kEnglish, {768, 1024}); }
 TEST(Tour, ShowsNoFlawOnATallScreen) { expectFlawlessTour(kEnglish, {512, 1024}); }
+
+/// The tour meets only some of the gems and missions.
+TEST_P(TourInLanguage, EveryGemAndMissionWouldFitAsWell) {
+  const int language = GetParam();
+  Game game;
+  const auto expectFits = [&](std::string_view label, const std::string& text) {
+    const TextStyle& style = game.object(label).get<Text>().style;
+    EXPECT_EQ(flawOf({text, &style, *kLocaleTags.in(language)}), std::nullopt) << label;
+  };
+  for (const int id : kGemIds) {
+    const GemTexts gem = gemTexts(id, language).value();
+    expectFits("gemInfo/nameText", gem.name);
+    expectFits("gemInfo/typeText", gem.type);
+    expectFits("gemInfo/gradeText", gem.grade);
+    expectFits("gemInfo/skillnameText", gem.skillName);
+    expectFits("gemInfo/skillInfoText", gem.skillInfo);
+    expectFits("gemBox/gemName", gem.cardName);
+    expectFits("gemBox/skillText", gem.skillName);
+    expectFits("gemBox/skillExplanatoryText", gem.cardSkillInfo);
+  }
+  for (int kind = 0; kind < kMissionKindCount; ++kind) {
+    expectFits("mission/infoText", missionText(kind, 1234, language).value());
+  }
+}
 
 TEST(Tour, WouldNoticeEachKindOfFlaw) {
   Game game;

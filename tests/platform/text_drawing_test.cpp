@@ -65,6 +65,8 @@ TEST(Typesetter, ACentredTextLeavesNoWordAloneOnItsLastLine) {
   const TextStyle style{.box = {620, 200}};
   EXPECT_EQ(fit("gold gold gold gold gold gold gold gold", style).ink,
             fit("gold gold gold gold \ngold gold gold gold", style).ink);
+  EXPECT_EQ(fit("gold gold gold gold gold gold gold\ngold", {.box = {660, 200}}).lines, 2)
+      << "a line that nearly fits shrinks instead";
 }
 
 TEST(Typesetter, AlignsOnTheScreenAndPutsTheCaretWhereTheScriptEnds) {

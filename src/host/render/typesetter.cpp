@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "host/c_handle.h"
@@ -24,6 +25,9 @@ constexpr Vec2 kCaretSize{0.07f * kEm, 1.05f * kEm};
 
 constexpr int kShrinkSteps = 6;
 constexpr int kEvenSteps = 4;
+constexpr float kShrinkToKeepLines = 0.85f;
+/// A scale so small that any line has room.
+constexpr float kUnbroken = 0.001f;
 /// In canvas units: 11 pixels. Type that was meant to be smaller may still shrink a little.
 constexpr float kReadableSize = 20;
 constexpr float kHarmlessShrink = 0.8f;
@@ -164,6 +168,12 @@ class Paragraph {
   }
 
   void shrinkToFit() {
+    // Where a text brings its own line breaks, slightly smaller type is better than further ones.
+    if (std::strchr(pango_layout_get_text(layout_.get()), '\n') != nullptr) {
+      scale_ = breakLines(kUnbroken);
+      if (scale_ >= kShrinkToKeepLines * fullScale()) return;
+    }
+
     scale_ = breakLines(fullScale());
     if (scale_ >= fullScale() || !style_.wrap) return;
 

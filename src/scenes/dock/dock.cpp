@@ -40,25 +40,32 @@ constexpr std::array<Berth, 4> kBerths{{{"home", texts::kHome, drawHome},
                                         {"toGemBox", texts::kGemBox, drawBox},
                                         {"toRanking", texts::kRanking, drawTrophy}}};
 
+const Berth& berthOf(Destination destination) { return kBerths.at(std::size_t(destination)); }
+
 }  // namespace
+
+void drawDockButton(GameObject& face, Destination destination, float width) {
+  const Berth& berth = berthOf(destination);
+  berth.draw(kit::picture(face, "ui/disc", {0, 26}, Vec2(156)).object());
+  TextStyle style = kit::heading({width, 56}, 36);
+  style.wrap = false;
+  kit::label(face, "caption", {0, -82}, style, berth.caption);
+}
 
 Dock::Dock(GameObject& page, std::initializer_list<Destination> destinations)
     : object_(page.addChild("dock", kPlace)) {
   const float pitch = kWidth / float(destinations.size());
   float x = (pitch - kWidth) / 2;
   for (const Destination destination : destinations) {
-    const Berth& berth = kBerths.at(std::size_t(destination));
-    const kit::Pressable button = kit::pressable(object_, berth.name, {x, 0}, {pitch - 20, 220});
-    berth.draw(kit::picture(button.face, "ui/disc", {0, 26}, Vec2(156)).object());
-    TextStyle style = kit::heading({pitch - 20, 56}, 36);
-    style.wrap = false;
-    kit::label(button.face, "caption", {0, -82}, style, berth.caption);
+    const float width = pitch - 20;
+    const kit::Pressable button = kit::pressable(object_, berthOf(destination).name, {x, 0}, {width, 220});
+    drawDockButton(button.face, destination, width);
     x += pitch;
   }
 }
 
 Button& Dock::to(Destination destination) const {
-  return object_.descendant(kBerths.at(std::size_t(destination)).name).get<Button>();
+  return object_.descendant(berthOf(destination).name).get<Button>();
 }
 
 }  // namespace quill

@@ -23,4 +23,7 @@ class Dock {
   GameObject& object_;
 };
 
+/// The look of one button alone, 220 high.
+void drawDockButton(GameObject& face, Destination destination, float width = 300);
+
 }  // namespace quill

@@ -8,6 +8,7 @@
 #include "data/gem_ids.h"
 #include "data/prices.h"
 #include "scenes/customize/scene_texts.h"
+#include "scenes/dock/dock.h"
 #include "scenes/gem_box/treasure_box.h"
 #include "scenes/how_to/demo.h"
 #include "scenes/how_to/demos.h"
@@ -16,7 +17,6 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/title/dock.h"
 
 namespace quill::demos {
 namespace {
@@ -198,7 +198,7 @@ void wayToCustomize(Demo& demo) {
   GameObject& button = demo.stage.addChild("button", {0, -200});
   button.scale = Vec3(1.5f);
   kit::blink(kit::light(button, "fx/glow", {0, 26}, Vec2(380), kit::kGold).object(), 0.3f, 1.2f);
-  drawCustomizeButton(button);
+  drawDockButton(button, Destination::kCustomize);
   demo.wait(0.8f);
   demo.tap(button);
   demo.firework({0, -160}, 260);

@@ -14,7 +14,6 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/missions/mission_panel.h"
 #include "scenes/settings/settings_panel.h"
-#include "scenes/title/dock.h"
 #include "scenes/title/item_cards.h"
 #include "scenes/title/reward_views.h"
 #include "scenes/title/title_sky.h"
