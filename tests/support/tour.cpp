@@ -142,7 +142,7 @@ void Tour::title() {
 void Tour::howTo() {
   game_.tap("title/toHowTo");
   for (int page = 1; page <= kHowToPages; ++page) {
-    look(fmt::format("how-to-{:02}", page), 1.8f);
+    look(fmt::format("how-to-{:02}", page), 1.5f);
     game_.tap(page < kHowToPages ? "howTo/next" : "howTo/close");
   }
   awaitAndLook("title/rewardBanner", "title-bonus");
@@ -171,11 +171,12 @@ void Tour::ranking() {
 /// The collection of somebody who has played for some weeks.
 void Tour::growCollection() {
   for (const int id : {7, 9, 11, 13, 15, 16, 204, 206}) store().gemData[id].Enable = 1;
-  for (const int id : {7, 9, 11, 204}) store().gemData[id].newFlag = 1;
+  for (const int id : {9, 11, 204}) store().gemData[id].newFlag = 1;
   constexpr std::array<int, kSlotCount> kLevels{14, 10, 7, 23, 5, 9, 3, 12, kMaxGemLevel, 90, 2};
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const int id = store().set[slot];
     Gems_s& gem = store().gemData[id];
+    gem.newFlag = 1;
     while (gem.GemLevel < kLevels.at(std::size_t(slot))) {
       gem.capFlag = false;
       gem.raiseLevel();

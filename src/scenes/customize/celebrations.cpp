@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/common_texts.h"
+#include "platform/ui/canvas.h"
 #include "scenes/customize/scene_texts.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
@@ -55,6 +56,10 @@ void buildLevelUp(GameObject& effect, Clip& clip) {
 }
 
 void buildCapBreak(GameObject& effect, Clip& clip) {
+  // The case sinks into the dark. Twice the cover, as it is centred on a gem anywhere on the page.
+  GameObject& veil =
+      kit::picture(effect, {}, {0, 0}, 2.f * Canvas::kCover, withAlpha(kit::kNight, 0.72f)).object();
+  clip.fade(veil, 0, 1, {0, 0.2f}).fade(veil, 1, 0, {1.2f, 1.65f});
   GameObject& rays = kit::rays(effect, {0, 0}, 480, kit::kGold);
   clip.scale(rays, 0.2f, 1, {0, 0.5f}).fade(rays, 1, 0, {0.9f, 1.6f});
   kit::firework(effect, 340, kit::kGold);

@@ -140,7 +140,7 @@ void buildCustomize(const Stage& stage) {
   kit::music(root, "collectionMusic");
 
   GameObject& page = root.addChild("page");
-  Text& heading = kit::label(page, "heading", {0, kHeaderY}, kit::heading({370, 96}, 64));
+  Text& heading = kit::label(page, "heading", {-104, kHeaderY}, kit::heading({540, 96}, 68));
   scoreScript& coins = kit::coinBalance(page, "coins");
   const CaseView jewelCase = addCaseView(page, store);
   const OrganizeView organizing = addOrganizeView(page, root, store);

@@ -102,16 +102,6 @@ GameObject& addSlot(GameObject& tray, int slot, GameObject& screen, systemScript
   return button.object;
 }
 
-GameObject& addNewMark(GameObject& face) {
-  GameObject& ribbon = kit::picture(face, "customize/ribbon", {36, 100}, {130, 44}).object();
-  TextStyle style = kit::caption({102, 36}, 24);
-  style.colour = kit::kIvory;
-  style.wrap = false;
-  kit::label(ribbon, "word", {5, 1}, style, gem_labels::kNew);
-  ribbon.name = "new";
-  return ribbon;
-}
-
 void buildCell(GameObject& cell, const customizeScript& screen) {
   const kit::Pressable button = kit::pressable(cell, kCellSize);
   GameObject& face = button.face;
@@ -128,7 +118,7 @@ void buildCell(GameObject& cell, const customizeScript& screen) {
   equipped.name = "equipped";
   const GradeStars stars = kit::gradeStars(face, {0, -48}, 32);
   Text& level = kit::label(face, "level", {0, -86}, levelStyle);
-  GameObject& newMark = addNewMark(face);
+  GameObject& newMark = addNewRibbon(face, {36, 100});
   GameObject& cover = kit::well(face, "cover", {0, 0}, kCellSize);
   playOnEnable(cover, Clip().fade(cover, 0, 0.7f, {0, 0.15f}));
 
@@ -163,6 +153,16 @@ Text& addInstructions(GameObject& view, GameObject& screen) {
 }
 
 }  // namespace
+
+GameObject& addNewRibbon(GameObject& cell, Vec2 at) {
+  GameObject& ribbon = kit::picture(cell, "customize/ribbon", at, {130, 44}).object();
+  TextStyle style = kit::caption({102, 36}, 24);
+  style.colour = kit::kIvory;
+  style.wrap = false;
+  kit::label(ribbon, "word", {5, 1}, style, gem_labels::kNew);
+  ribbon.name = "new";
+  return ribbon;
+}
 
 OrganizeView addOrganizeView(GameObject& page, GameObject& screen, systemScript& store) {
   GameObject& view = page.addChild("organizing");

@@ -31,6 +31,9 @@ struct OrganizeView {
   Button& back;
 };
 
+/// The mark on the cell of a gem that the player has not looked at yet.
+GameObject& addNewRibbon(GameObject& cell, Vec2 at);
+
 /// `screen` is the object that will carry the `customizeScript`.
 OrganizeView addOrganizeView(GameObject& page, GameObject& screen, systemScript& store);
 

@@ -47,7 +47,7 @@ GameObject& addGemInfoPanel(GameObject& parent, systemScript& store, GameObject&
   TextStyle infoStyle = kit::body({630, 206}, 40, Align::kLeft);
   infoStyle.wrap = false;
   const auto close =
-      kit::button(card, "closeInfo", {0, -735}, {420, 120}, kit::ButtonStyle::kGold, texts::kClose);
+      kit::button(card, "closeInfo", {0, -735}, {420, 120}, kit::ButtonStyle::kGlass, texts::kClose);
 
   auto& animator = root.add<Animator>();
   auto& info = root.add<gemInfoScript>({

@@ -7,6 +7,7 @@
 #include "collection/texts/gem_texts.h"
 #include "data/gem_ids.h"
 #include "data/prices.h"
+#include "scenes/customize/organize_view.h"
 #include "scenes/customize/scene_texts.h"
 #include "scenes/dock/dock.h"
 #include "scenes/gem_box/treasure_box.h"
@@ -42,7 +43,7 @@ GameObject& addGem(GameObject& parent, Vec2 at, float radius, int id) {
 void addNewBadge(GameObject& parent, Vec2 at, float size) {
   GameObject& badge = kit::picture(parent, "box/new_badge", at, Vec2(size)).object();
   badge.rotation.z = -12;
-  kit::label(badge, "word", {0, 0}, oneLine(size * Vec2(0.62f, 0.34f), size * 0.24f, kit::kIvory),
+  kit::label(badge, "word", {0, 0}, oneLine(size * Vec2(0.7f, 0.34f), size * 0.24f, kit::kIvory),
              gem_labels::kNew);
 }
 
@@ -123,7 +124,7 @@ void savingForABox(Demo& demo) {
   demo.tap(box.object);
   open(demo, box);
   GameObject& prize = release(demo, kPrize, {0, 152}, 84);
-  addNewBadge(prize, {165, 45}, 150);
+  addNewBadge(prize, {165, 45}, 156);
   demo.wait(1.2f);
 }
 
@@ -182,7 +183,7 @@ void rankingUp(Demo& demo) {
 
 void wayToCustomize(Demo& demo) {
   GameObject& found = addGem(demo.stage, {-190, 215}, 95, kPrize);
-  addNewBadge(found, {-105, 80}, 140);
+  addNewBadge(found, {-105, 80}, 156);
   GameObject& capped = addSetting(demo.stage, {190, 215}, 260, kEmerald);
   kit::picture(capped, "customize/chains", {0, 0}, Vec2(260));
   demo.appear(found);
@@ -272,7 +273,7 @@ void changingTheLineUp(Demo& demo) {
   addCell(-260, 7);
   addCell(260, 9);
   GameObject& prize = addCell(0, kPrize);
-  addNewBadge(prize, {85, 110}, 110);
+  customize::addNewRibbon(prize, {48, 108});
   demo.wait(0.7f);
 
   GameObject& slot = *slots.at(kChanged);

@@ -58,7 +58,7 @@ Popup layOver(GameObject& parent, const std::string& name, float darkness, Span 
 }  // namespace
 
 Popup popup(GameObject& parent, const std::string& name) {
-  return layOver(parent, name, 0.78f, {0, 0.2f}, true);
+  return layOver(parent, name, 0.84f, {0, 0.2f}, true);
 }
 
 Popup dialog(GameObject& parent, const std::string& name, Vec2 size) {
