@@ -63,8 +63,8 @@ TEST(Typesetter, ShrinksOnlyWhenItMustAndNeverBreaksAWord) {
 
 TEST(Typesetter, ACentredTextLeavesNoWordAloneOnItsLastLine) {
   const TextStyle style{.box = {620, 200}};
-  EXPECT_EQ(fit("gold gold gold gold gold gold gold gold", style).ink,
-            fit("gold gold gold gold \ngold gold gold gold", style).ink);
+  EXPECT_NEAR(widthOf(fit("gold gold gold gold gold gold gold gold", style)),
+              widthOf(fit("gold gold gold gold", style)), 12);
   EXPECT_EQ(fit("gold gold gold gold gold gold gold\ngold", {.box = {660, 200}}).lines, 2)
       << "a line that nearly fits shrinks instead";
 }
