@@ -273,6 +273,8 @@ TEST_F(FirstEvening, ANewPlayerRegistersPlaysAndFindsItAllAgain) {
   passStartPrompt();
   tap("title/toHowTo");
   tap("howTo/close");
+  // The welcome bonus darkens the title for a while.
+  twin.runFor(3);
   tap("title/start");
   playOneGame();
   tap("result/home");

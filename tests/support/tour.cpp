@@ -88,7 +88,7 @@ class Tour {
     look(sight, after);
   }
 
-  /// Plays until the finger holds a chain of that many gems.
+  /// Plays until the finger holds a chain of that many gems, on a field that no rebirth dims.
   void traceChain(ScriptedPlayer& player, int gems);
   void openBoxWith(int gemId);
   systemScript& store() const { return game_.store(); }
@@ -194,7 +194,7 @@ void Tour::traceChain(ScriptedPlayer& player, int gems) {
   const Chain& chain = fieldOf(game_).chain1;
   const auto traced = [&] {
     clock().nowTime = std::max(clock().nowTime, 12.f);
-    if (chain.tracing() && chain.count() + 1 >= gems) return true;
+    if (chain.tracing() && chain.count() + 1 >= gems && !game_.showing("play/dim")) return true;
     player.act();
     return false;
   };
@@ -222,6 +222,7 @@ void Tour::play() {
   game_.release();
   game_.runFor(1);
   field.zoneTimeUpdateCalc(field.zone.zoneTime);
+  field.feeverFlag = true;
   field.startFever();
   look("play-zone-start", 0.7f);
   playFor(3);

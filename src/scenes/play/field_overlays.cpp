@@ -29,6 +29,14 @@ GameObject& layerAt(GameObject& page, std::string name, int order) {
   return layer;
 }
 
+/// A child whose units are those of a 9:16 screen, for what has to fit the field on a screen of any shape.
+GameObject& fieldSized(GameObject& parent) {
+  constexpr float kUnitsPerFieldUnit = 200;
+  GameObject& child = parent.addChild("fieldSized");
+  everyFrame(child, [&child, &parent] { child.scale = 1.f / (kUnitsPerFieldUnit * parent.worldScale()); });
+  return child;
+}
+
 /// In the last seconds the screen's edges glow red; each cue is a heartbeat with the second that is left.
 Clip countdown(GameObject& page, GameObject& field, GameObject& clock, GameObject& clockView) {
   constexpr Colour kAlarm = rgb(0xff2a55);
@@ -74,7 +82,7 @@ Clip blackMode(GameObject& page, GameObject& field) {
   GameObject& night = layerAt(page, "blackMode", kBehindGemsOrder);
   night.add<Image>({.size = Canvas::kCover, .colour = rgb(0x020106, 0.93f)});
   fadeWith(night, 0.35f, [&field] { return field.get<tumScript>().blackFlag; });
-  GameObject& eclipse = night.addChild("eclipse", kFieldCentre);
+  GameObject& eclipse = fieldSized(night).addChild("eclipse", kFieldCentre);
   kit::rays(eclipse, {0, 0}, 900, kit::kViolet);
   kit::light(eclipse, "fx/ring", {0, 0}, Vec2(1160), rgb(0xd8c2ff));
   kit::picture(eclipse, "hud/umbra", {0, 0}, Vec2(1000));

@@ -33,7 +33,8 @@ Exits addExits(GameObject& page, GameObject& sheet) {
   const kit::TextButton retry =
       kit::button(root, "retry", {0, -572}, {660, 164}, kit::ButtonStyle::kGold, result_labels::kRetry);
   retry.label.object().position.x = 40;
-  retry.label.style.box.x = 470;
+  retry.label.style.box.x = 440;
+  retry.label.style.wrap = false;
   kit::picture(retry.face, "icons/retry", {-250, 0}, Vec2(84), kit::kInk);
   kit::glitter(retry.face, {0, 0}, {620, 130}, 70, 2);
   kit::popIn(clip, retry.object, 0.25f);

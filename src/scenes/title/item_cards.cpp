@@ -80,8 +80,8 @@ Card addCard(GameObject& row, std::size_t item, void (*draw)(GameObject&), void 
   GameObject& content = card.face.addChild("content");
   GameObject& icon = content.addChild("icon", {0, 76});
   draw(icon);
-  Text& text = kit::label(content, "text", {0, -36}, kit::body({264, 98}, 32));
-  addPrice(content, {0, -114});
+  Text& text = kit::label(content, "text", {0, -35}, kit::body({268, 92}, 32));
+  addPrice(content, {0, -112});
   addStates(card.object, content, icon, chosen);
   return {card.object, text};
 }
