@@ -13,6 +13,7 @@
 #include "data/save_keys.h"
 #include "host/save/save_file.h"
 #include "platform/graphics/camera.h"
+#include "platform/ui/touch_router.h"
 #include "support/player.h"
 #include "support/real_program.h"
 #include "support/screenshot.h"
@@ -145,9 +146,10 @@ class FirstEvening : public testing::Test {
     return readSavedGame(file.load([](const SaveValues&) { return true; }).value()).value();
   }
 
-  /// Takes the twin to where that object has come to rest.
+  /// Takes the twin to where that object has come to rest: a look that passes could be missed.
   Landmark landmark(std::string_view path, glm::ivec2 reach = {70, 30}) {
     twin.waitFor(path, 60);
+    EXPECT_TRUE(twin.runUntil([this] { return !twin.scene().touches().tapsBlocked(); }));
     twin.runFor(2);
     return {twin, path, reach};
   }

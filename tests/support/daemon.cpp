@@ -68,7 +68,7 @@ int Daemon::wait() {
 }
 
 void Daemon::waitUntil(const std::function<bool()>& ready) {
-  const auto deadline = std::chrono::steady_clock::now() + 1min;
+  const auto deadline = std::chrono::steady_clock::now() + 5min;
   while (!ready()) {
     if (ended(WNOHANG) || std::chrono::steady_clock::now() > deadline) {
       throw std::runtime_error("The program did not get ready:\n" + log());

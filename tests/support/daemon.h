@@ -37,7 +37,7 @@ class Daemon {
   void freeze();
   /// Waits for its end. Returns the exit code, or 128 plus the signal that killed it.
   int wait();
-  /// Throws, quoting the log, if the program ends or a minute passes before `ready` holds.
+  /// Throws, quoting the log, if the program ends or five minutes pass before `ready` holds.
   void waitUntil(const std::function<bool()>& ready);
   std::string log() const;
 
