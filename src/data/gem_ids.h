@@ -79,6 +79,16 @@ inline constexpr int kFirstZoneGemId = 200;
 /// The raw stone ("genseki") of the field. It is no gem id and has no record.
 inline constexpr int kRawStoneId = 300;
 
+/// The ids of the gems that a picture or a test picks out.
+namespace gem_id {
+inline constexpr int kRuby = 0;
+inline constexpr int kEmerald = 2;
+inline constexpr int kSapphire = 4;
+inline constexpr int kHellfire = 8;
+inline constexpr int kAngelHeart = 12;
+inline constexpr int kDiamond = kFirstSpecialGemId;
+}  // namespace gem_id
+
 /// Where `id` stands in `kGems`, for tables of 29 rows; -1 when it is no gem id.
 constexpr int gemIndex(int id) {
   for (std::size_t i = 0; i < kGemCount; ++i) {

@@ -6,6 +6,9 @@ namespace quill {
 
 inline constexpr int kMaxGemLevel = 99;
 inline constexpr int kMaxSkillRank = 10;
+/// What each skill rank adds to a gem's `magnification`, and where the last one, worth two, takes it.
+inline constexpr float kBonusPerRank = 0.1f;
+inline constexpr float kTopRankBonus = 2;
 /// A gem stops at every tenth level until the player pays to break that cap.
 inline constexpr int kLevelsPerCap = 10;
 inline constexpr int kCapCount = 9;

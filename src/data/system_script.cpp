@@ -12,8 +12,6 @@
 namespace quill {
 namespace {
 
-constexpr int kTargetFrameRate = 60;
-
 /// The line-up and the gems' records are saved one after the other, and a run can end in between. The line-up
 /// is the one to believe.
 void takePositionsFromLineUp(SavedGame& game) {
@@ -26,7 +24,7 @@ void takePositionsFromLineUp(SavedGame& game) {
 }  // namespace
 
 void systemScript::onCreate() {
-  platform().device.setTargetFrameRate(kTargetFrameRate);
+  platform().device.setTargetFrameRate(kFramesPerSecond);
   if (tryLoad()) return;
   // Memory comes first, so that a new player can play even when the disk is full.
   savedGame() = initialGame(platform().settings, platform().device.now());

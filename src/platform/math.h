@@ -26,6 +26,9 @@ constexpr Colour rgb(unsigned hex, float alpha = 1) {
 
 constexpr Colour withAlpha(Colour colour, float alpha) { return {colour.x, colour.y, colour.z, alpha}; }
 
+/// Rises from 0 to 1 as `share` goes from 0 to `over`, and stays there.
+constexpr float ramp(float share, float over) { return share < over ? share / over : 1; }
+
 /// `from` moved at most `distance` towards `to`, never past it.
 inline Vec3 moveTowards(Vec3 from, Vec3 to, float distance) {
   const float gap = glm::length(to - from);

@@ -78,6 +78,16 @@ TEST_F(AnimatorTest, TriggersAreTakenInOrderByEveryLayerAndOtherwiseDropped) {
   EXPECT_THAT(journal, ElementsAre("a", "side", "b"));
 }
 
+TEST_F(AnimatorTest, ATriggerFiredAgainInTheSameFrameHasTheLastWord) {
+  animator.state("idle");
+  animator.state("on").on("On");
+  animator.state("off").on("Off");
+  object.setActive(true);
+  for (const char* trigger : {"On", "Off", "On"}) animator.setTrigger(trigger);
+  game.step();
+  EXPECT_TRUE(animator.inState("on"));
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorKeepsWhatSwitchingTheObjectOffDrops) {
   animator.state("idle").when("lit", false, {"lit"});
   animator.state("lit").when("lit", true, {"idle"});

@@ -12,8 +12,6 @@ using testing::AllOf;
 using testing::Ge;
 using testing::Le;
 
-constexpr int kRed = 0;
-
 TEST(Payout, ScoresGrowWithTheMergeCount) {
   const std::pair<int, float> scores[] = {{1, 32}, {3, 32}, {4, 64}, {5, 96}, {12, 320}, {20, 852.48f}};
   for (const auto& [mergeCount, score] : scores) EXPECT_FLOAT_EQ(burstScore(32, mergeCount), score);

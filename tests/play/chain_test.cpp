@@ -8,10 +8,6 @@ namespace {
 using testing::ElementsAre;
 using Gems = StillField::Gems;
 
-constexpr int kRed = 0;
-constexpr int kYellow = 1;
-constexpr int kGreen = 2;
-
 class Chains : public testing::Test, public StillField {
  protected:
   static std::vector<bool> lit(const Gems& gems) {

@@ -10,8 +10,6 @@
 namespace quill::test {
 namespace {
 
-constexpr int kRed = 0;
-
 TEST(Field, TheDealGathersIntoARestingClusterInSight) {
   for (const bool moreGems : {false, true}) {
     Game game;
@@ -41,7 +39,7 @@ TEST(Field, ANewGemDrawsItsKindByModeAndBoosts) {
   tumType& gem = still.place({});
   const auto respawn = [&](int draw) {
     still.game.engine().random().rig = [draw](int low, int high) {
-      return high == 127 ? draw : std::clamp(3, low, high);
+      return high == tumType::kLastSpecialDraw ? draw : std::clamp(3, low, high);
     };
     still.field.retire(gem);
     still.field.CreateTumPool();

@@ -12,7 +12,7 @@ class HeldItems : public ScreenFixture {
   void beginWithRubies(int rubies, int mission = kItemMission) {
     store.missionFlag = mission;
     begin();
-    for (int i = 0; i < rubies; ++i) paint(gem(i), kRuby);
+    for (int i = 0; i < rubies; ++i) paint(gem(i), gem_id::kRuby);
   }
 
   void use(int gemId) {
@@ -50,7 +50,7 @@ TEST_F(HeldItems, AnItemFliesToTheSlotFromAnywhereAndReplacesTheOneHeld) {
 
 TEST_F(HeldItems, AColourItemMergesItsColourIntoTheLastGem) {
   beginWithRubies(4, kRedMergeMission);
-  use(kRuby);
+  use(gem_id::kRuby);
   EXPECT_FALSE(game.showing("heldItem"));
   EXPECT_EQ(lockedGems(), 4);
   game.runFor(0.7f);
@@ -76,17 +76,18 @@ TEST_F(HeldItems, AColourItemFollowsItsGemsSlotAndDoesNotCountAsPlainMerges) {
   std::swap(store.set[0], store.set[6]);
   std::swap(store.gemData[0].position, store.gemData[6].position);
   beginWithRubies(0, kAnyMergeMission);
-  const int rubies = countGems([](const tumType& each) { return each.GemNum == kRuby; });
-  use(kRuby);
+  const int rubies = countGems([](const tumType& each) { return each.GemNum == gem_id::kRuby; });
+  use(gem_id::kRuby);
   finishMerge();
-  EXPECT_EQ(countGems([=](const tumType& each) { return each.GemNum == kRuby && each.mNum == rubies; }), 1);
+  EXPECT_EQ(
+      countGems([=](const tumType& each) { return each.GemNum == gem_id::kRuby && each.mNum == rubies; }), 1);
   EXPECT_GT(rubies, 1);
   EXPECT_EQ(field.mission.missionNum, 0);
 }
 
 TEST_F(HeldItems, AnItemThatCannotActStaysHeldAndUncounted) {
   beginWithRubies(1);
-  use(kRuby);
+  use(gem_id::kRuby);
   EXPECT_EQ(game.audio().plays("shuffleSE"), 1);
   EXPECT_EQ(lockedGems(), 0);
   EXPECT_TRUE(screen.itemReady());
@@ -121,10 +122,10 @@ TEST_F(HeldItems, ASpecialItemMakesTwoDiamondsOfSingleGemsAndAZoneItemStartsBlac
 
 TEST_F(HeldItems, TheMergeSkipsGemsThatHaveLeftEvenWhenTheirObjectsAreBack) {
   beginWithRubies(5);
-  use(kRuby);
+  use(gem_id::kRuby);
   for (const int leaving : {1, 4}) field.retire(gem(leaving));
   field.CreateTumPool();
-  paint(gem(1), kRuby);
+  paint(gem(1), gem_id::kRuby);
   finishMerge();
 
   EXPECT_EQ(gem(3).mNum, 3);
@@ -139,14 +140,14 @@ TEST_F(HeldItems, GemsOfAChainThatIsStillMergingCountOnce) {
   game.step(20);
   for (int i = 1; i <= 14; ++i) game.moveTo(gem(i).object().worldPosition());
   game.release();
-  use(kRuby);
+  use(gem_id::kRuby);
   ASSERT_TRUE(field.mergeLock() && screen.ItemFlag());
   finishMerge();
   game.runFor(0.5f);
 
   int rubies = 0;
   for (const auto& each : field.gems()) {
-    if (each->GemNum == kRuby) {
+    if (each->GemNum == gem_id::kRuby) {
       rubies += each->mNum;
     } else {
       EXPECT_EQ(each->mNum, 1);
@@ -158,7 +159,7 @@ TEST_F(HeldItems, GemsOfAChainThatIsStillMergingCountOnce) {
 
 TEST_F(HeldItems, AZoneEndsTheMergeAndFreesItsGems) {
   beginWithRubies(5);
-  use(kRuby);
+  use(gem_id::kRuby);
   game.runFor(0.85f);
   field.debugZoneCalc();
   game.step();
@@ -168,7 +169,7 @@ TEST_F(HeldItems, AZoneEndsTheMergeAndFreesItsGems) {
 
 TEST_F(HeldItems, TheMergeWaitsThroughTimeUpAndGoesOnInTheExtraTime) {
   beginWithRubies(4);
-  use(kRuby);
+  use(gem_id::kRuby);
   game.runFor(0.85f);
   runOutOfTime();
   EXPECT_EQ(gem(1).mNum, 2);
@@ -181,13 +182,13 @@ TEST_F(HeldItems, TheMergeWaitsThroughTimeUpAndGoesOnInTheExtraTime) {
 
 TEST_F(HeldItems, AMergeCutShortByTheEndLeavesNothingForTheNextGame) {
   beginWithRubies(6);
-  use(kRuby);
+  use(gem_id::kRuby);
   game.runFor(1);
   runOutOfTime();
   endGame();
 
   beginWithRubies(3);
-  use(kRuby);
+  use(gem_id::kRuby);
   game.runFor(0.7f);
   EXPECT_EQ(lockedGems(), 3);
   finishMerge();

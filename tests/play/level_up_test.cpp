@@ -116,9 +116,9 @@ TEST_F(LevelUpPanel, AGameKilledAfterALevelUpKeepsOnlyTheExperienceThatWasLeft) 
   openPanel();
   ASSERT_TRUE(game.runUntil([&record] { return record.GemLevel == 2; }));
   game.restart();
-  EXPECT_EQ(game.store().gemData[kRuby].GemLevel, 2);
-  EXPECT_EQ(game.store().gemData[kRuby].getExp, 30);
-  EXPECT_EQ(game.store().gemData[kRuby].amount, 0);
+  EXPECT_EQ(game.store().gemData[gem_id::kRuby].GemLevel, 2);
+  EXPECT_EQ(game.store().gemData[gem_id::kRuby].getExp, 30);
+  EXPECT_EQ(game.store().gemData[gem_id::kRuby].amount, 0);
 }
 
 }  // namespace

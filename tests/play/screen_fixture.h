@@ -11,11 +11,9 @@ namespace quill::test {
 /// only rubies are those that a test paints.
 class ScreenFixture : public testing::Test, public GameInPlay {
  protected:
-  static constexpr int kRuby = 0;
-
   explicit ScreenFixture(GameOptions options = {}) : GameInPlay(std::move(options)) {
     game.engine().random().rig = [this](int low, int high) -> std::optional<int> {
-      if (low == 0 && high == 127) return 64;
+      if (low == 0 && high == tumType::kLastSpecialDraw) return 64;
       if (low == 0 && high == 6) return 1 + dealt_++ % 6;
       return std::nullopt;
     };

@@ -112,14 +112,14 @@ TEST_F(PlayScreen, WithoutAVideoItsButtonIsMaskedAndTheGameCanStillEnd) {
 TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   begin();
   field.MainScoreCalc(250);
-  screen.drawStone(kRuby);
-  store.gemData[kRuby].getExp = 10;
+  screen.drawStone(gem_id::kRuby);
+  store.gemData[gem_id::kRuby].getExp = 10;
   runOutOfTime();
 
   game.tap("timeUp/end");
   EXPECT_EQ(game.number("play/score"), 1250);
   EXPECT_FALSE(game.showing("heldItem"));
-  ASSERT_TRUE(game.runUntil([this] { return store.gemData[kRuby].exp > 0; }));
+  ASSERT_TRUE(game.runUntil([this] { return store.gemData[gem_id::kRuby].exp > 0; }));
   screen.endCalcButton();
   game.runFor(0.1f);
   EXPECT_EQ(animator.currentState(), "Base Layer.levelEnd");
@@ -127,7 +127,7 @@ TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   ASSERT_TRUE(game.runUntil([this] { return game.stage().result.active(); }));
   EXPECT_FALSE(game.stage().play.active());
   EXPECT_EQ(store.lastScoreCash, 1250);
-  EXPECT_EQ(store.gemData[kRuby].exp, 10);
+  EXPECT_EQ(store.gemData[gem_id::kRuby].exp, 10);
 }
 
 TEST_F(PlayScreen, EachGameOpensInThePlayersLanguage) {
@@ -156,12 +156,12 @@ TEST_F(PlayScreen, NothingOfOneGameShowsInTheNext) {
   screen.drawStone(kFirstZoneGemId);
   game.tap("itemSlot");
   game.runFor(1.5f);
-  store.gemData[kRuby].getExp = 64;
+  store.gemData[gem_id::kRuby].getExp = 64;
   runOutOfTime();
   game.tap("timeUp/end");
   ASSERT_TRUE(game.runUntil([this] { return animator.inState("levelEnd"); }));
   game.runFor(0.8f);
-  screen.drawStone(kRuby);
+  screen.drawStone(gem_id::kRuby);
   screen.itemSetEffCalc();
   field.getStoneCalc({0, 3});
   send(game.object("coinPool"), &CoinPoolRecieveMessage::OnCoin, Vec3(0));

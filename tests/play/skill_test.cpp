@@ -5,9 +5,6 @@
 namespace quill::test {
 namespace {
 
-constexpr int kGreen = 2;
-constexpr int kAngelHeart = 12;
-
 /// The gem of line-up slot 0, with five merges, at the left of the field.
 tumType& placeCaster(StillField& still, int gemId, float rankBonus = 1) {
   still.game.store().set[0] = gemId;
@@ -65,7 +62,7 @@ TEST(Skills, ExplosionsChainAndSpareDiamondsStonesAndTracedGems) {
 
 TEST(Skills, TheAngelsBreathGrowsItsNeighboursOnceASecond) {
   StillField still;
-  tumType& caster = placeCaster(still, kAngelHeart);
+  tumType& caster = placeCaster(still, gem_id::kAngelHeart);
   tumType& pair = still.place({kGreen, {1.4f, -1}, 2});
   tumType& diamond = still.place({kDiamondKind, {-1.3f, -1}});
   still.awaitBurst(caster);

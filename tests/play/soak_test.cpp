@@ -76,8 +76,6 @@ class SoakGame {
   long frames() const { return frames_; }
 
  private:
-  static constexpr long kLongestGame = 60 * 60 * 30;
-
   void drawLineUp() {
     systemScript& store = game_.store();
     std::vector<int> left(kGemIds.begin(), kGemIds.end());

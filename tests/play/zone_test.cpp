@@ -5,9 +5,6 @@
 namespace quill::test {
 namespace {
 
-constexpr int kRed = 0;
-constexpr int kGreen = 2;
-
 class ZoneMode : public testing::Test, public StillField {
  protected:
   /// Starts a zone of twelve seconds.

@@ -35,14 +35,6 @@ class ResultFixture : public testing::Test {
     for (; !game.object(path).active() && frames < 6000; ++frames) game.step();
     return frames;
   }
-  std::vector<std::string> activeScreens() const {
-    std::vector<std::string> names;
-    for (const GameObject* screen : game.stage().screens()) {
-      if (screen->active()) names.push_back(screen->name);
-    }
-    return names;
-  }
-
   BackendFaults faults;
   Game game{faults.options()};
 };

@@ -196,7 +196,7 @@ TEST_F(Result, EachExitLeadsToOneScreenAndTheFirstHolds) {
     script().customCalc();
     script().backToTitleCalc();
     game.runFor(0.5f);
-    EXPECT_THAT(activeScreens(), ElementsAre(screen));
+    EXPECT_THAT(game.activeScreens(), ElementsAre(screen));
     EXPECT_FALSE(game.audio().playing("resultMusic"));
   }
 }
@@ -207,7 +207,7 @@ TEST_F(Result, TheGemBoxAsksFirstAndNeedsItsPrice) {
   game.tap("result/toGemBox");
   game.tap("result/notEnoughCoins/close");
   game.runFor(1);
-  EXPECT_THAT(activeScreens(), ElementsAre("result"));
+  EXPECT_THAT(game.activeScreens(), ElementsAre("result"));
 
   close();
   store().getCoins = 1;
@@ -218,7 +218,7 @@ TEST_F(Result, TheGemBoxAsksFirstAndNeedsItsPrice) {
   EXPECT_EQ(store().QuillCoins, 10'000);
   game.tap("result/gemBoxConfirm/yes");
   game.runFor(3);
-  EXPECT_THAT(activeScreens(), ElementsAre("gemBox"));
+  EXPECT_THAT(game.activeScreens(), ElementsAre("gemBox"));
   EXPECT_EQ(store().QuillCoins, 0);
 }
 
@@ -298,9 +298,9 @@ TEST_F(Result, WithoutANetworkTheGameIsKeptAndTheLoginIsOffered) {
   faults.reachable = true;
   game.tap("result/errorInfo/logIn");
   game.waitFor("login");
-  EXPECT_THAT(activeScreens(), ElementsAre("login"));
+  EXPECT_THAT(game.activeScreens(), ElementsAre("login"));
   logInByTouch(game);
-  EXPECT_THAT(activeScreens(), ElementsAre("title"));
+  EXPECT_THAT(game.activeScreens(), ElementsAre("title"));
   game.restart();
   EXPECT_EQ(store().highScore, 800);
 }

@@ -10,14 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> activeScreens(const Game& game) {
-  std::vector<std::string> names;
-  for (const GameObject* screen : game.stage().screens()) {
-    if (screen->active()) names.push_back(screen->name);
-  }
-  return names;
-}
-
 /// Puts a finger there, whether or not anything takes it.
 void poke(Game& game, Vec3 at) {
   game.press(at);
@@ -50,7 +42,7 @@ TEST(Title, ItemsSetCoinsAsideAndStartTakesThemOnce) {
   for (const char* late : {"title/start", "title/item2", "title/item1", "title/toCustomize"})
     poke(game, game.object(late).worldPosition());
   game.runFor(1);
-  EXPECT_EQ(activeScreens(game), std::vector<std::string>{"play"});
+  EXPECT_EQ(game.activeScreens(), std::vector<std::string>{"play"});
   EXPECT_EQ(game.store().QuillCoins, 0);
   EXPECT_TRUE(game.store().item2Flag);
   EXPECT_TRUE(game.store().item3Flag);
@@ -83,7 +75,7 @@ TEST(Title, LeavingAnyOtherWayDropsTheItemsForFree) {
   game.tap("title/item1");
   game.tap("title/toCustomize");
   game.runFor(1);
-  EXPECT_EQ(activeScreens(game), std::vector<std::string>{"customize"});
+  EXPECT_EQ(game.activeScreens(), std::vector<std::string>{"customize"});
   EXPECT_EQ(game.store().QuillCoins, 4500);
 }
 
@@ -99,7 +91,7 @@ TEST(Title, TheGemBoxNeedsTenThousandCoinsThatAreNotSetAside) {
   game.tap("title/toGemBox");
   game.tap("title/gemBoxConfirm/yes");
   game.runFor(1);
-  EXPECT_EQ(activeScreens(game), std::vector<std::string>{"gemBox"});
+  EXPECT_EQ(game.activeScreens(), std::vector<std::string>{"gemBox"});
   EXPECT_EQ(game.store().QuillCoins, 0);
 }
 
@@ -112,7 +104,7 @@ TEST(Title, TheWayRoundByTheGemBoxKeepsOneBalanceAndNoItem) {
   for (const char* button : {"gemBox/tapButton", "gemBox/skip", "gemBox/tapButton", "gemBox/exit"})
     game.tap(button);
   game.runFor(1);
-  EXPECT_EQ(activeScreens(game), std::vector<std::string>{"customize"});
+  EXPECT_EQ(game.activeScreens(), std::vector<std::string>{"customize"});
   EXPECT_EQ(game.number("customize/coins"), 2000);
 
   game.tap("setGemsRoot_0/levelUp");
@@ -143,7 +135,7 @@ TEST(Title, GivesUpOnTheRankingAfterFiveSecondsAndCanTryAgain) {
   EXPECT_EQ(game.audio().plays("clickSE"), clicks + 1);
   game.tap("title/toRanking");
   game.runFor(1);
-  EXPECT_EQ(activeScreens(game), std::vector<std::string>{"ranking"});
+  EXPECT_EQ(game.activeScreens(), std::vector<std::string>{"ranking"});
 }
 
 TEST(Title, DrawsMissionsOnlyWhenTheCalendarMovesOn) {
@@ -236,7 +228,7 @@ TEST(Title, KeepsItsBooksUnderRandomTaps) {
       const auto target = std::size_t(finger.between(0, int(targets.size()) - 1));
       poke(game, game.object("title/" + targets[target]).worldPosition());
       game.step(finger.between(0, 12));
-      ASSERT_EQ(activeScreens(game).size(), 1U);
+      ASSERT_EQ(game.activeScreens().size(), 1U);
     }
 
     const systemScript& store = game.store();

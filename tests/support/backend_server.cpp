@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "support/real_program.h"
+
 namespace quill::test {
 
 BackendServer::BackendServer(std::string database, std::vector<std::string> options)
@@ -16,9 +18,7 @@ BackendServer::~BackendServer() {
   if (running_) stop();
 }
 
-std::string BackendServer::program() {
-  return std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillgems-server");
-}
+std::string BackendServer::program() { return builtProgram("quillgems-server"); }
 
 void BackendServer::start() {
   Daemon::Command command{.arguments = {program(), "--listen", address()},

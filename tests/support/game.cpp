@@ -196,6 +196,14 @@ void Game::screenshot(const std::filesystem::path& png) const {
   saveScreenshot(list, png);
 }
 
+std::vector<std::string> Game::activeScreens() const {
+  std::vector<std::string> names;
+  for (const GameObject* screen : stage().screens()) {
+    if (screen->active()) names.push_back(screen->name);
+  }
+  return names;
+}
+
 void Game::jumpTo(GameObject& screen) {
   for (GameObject* other : stage().screens()) other->setActive(false);
   screen.setActive(true);

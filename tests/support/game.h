@@ -97,6 +97,8 @@ class Game {
   FakeAudio& audio() { return audio_; }
   const std::filesystem::path& folder() const { return folder_.path(); }
 
+  /// The names of the screens that are on.
+  std::vector<std::string> activeScreens() const;
   /// Switches every screen off and `screen` on, for a test that need not walk there.
   void jumpTo(GameObject& screen);
 

@@ -8,6 +8,14 @@
 
 namespace quill::test {
 
+/// The first field kinds, by their colours in the first line-up.
+inline constexpr int kRed = 0;
+inline constexpr int kYellow = 1;
+inline constexpr int kGreen = 2;
+
+/// No game takes this many frames.
+inline constexpr int kLongestGame = 30 * 60 * kFramesPerSecond;
+
 /// A real game with the rules of its play scene at hand, and the steps from time-up on. A step that does not
 /// come about throws.
 class GameInPlay {

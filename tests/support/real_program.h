@@ -8,9 +8,9 @@
 
 namespace quill::test {
 
-/// The game as it was built beside the tests.
-inline std::filesystem::path builtProgram() {
-  return std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillgems");
+/// A program that was built beside the tests.
+inline std::filesystem::path builtProgram(const char* name = "quillgems") {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
 /// Starts it with `home` for its files and its log, and with nothing of the desktop that the tests run on.

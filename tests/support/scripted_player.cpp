@@ -6,6 +6,7 @@
 
 #include "platform/graphics/camera.h"
 #include "play/screen/ui_script.h"
+#include "support/game_in_play.h"
 
 namespace quill::test {
 namespace {
@@ -15,7 +16,6 @@ using Run = std::vector<tumType*>;
 constexpr int kFramesPerGem = 5;
 constexpr int kFramesToThink = 12;
 constexpr int kFramesToSettle = 40;
-constexpr int kLongestGame = 60 * 60 * 30;
 
 bool touching(const tumType& a, const tumType& b) {
   const float reach = tumType::kSingleRadius * (a.object().scale.x + b.object().scale.x) + 0.1f;

@@ -12,7 +12,7 @@ StillField::StillField(GameOptions options, const std::function<void(Game&)>& be
   if (beforehand) beforehand(game);
   game.engine().random().rig = [](int low, int high) -> std::optional<int> {
     const bool drawsColour = low == 0 && high == kSpareKind;
-    const bool drawsSpecialKind = low == 0 && high == 127;
+    const bool drawsSpecialKind = low == 0 && high == tumType::kLastSpecialDraw;
     if (drawsColour) return kSpareKind;
     return drawsSpecialKind ? std::optional(0) : std::nullopt;
   };

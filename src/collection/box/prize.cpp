@@ -1,12 +1,6 @@
 #include "collection/box/prize.h"
 
 namespace quill {
-namespace {
-
-/// The last rank is worth two steps.
-constexpr float kTopRankBonus = 2;
-
-}  // namespace
 
 Prize award(Gems_s& gem) {
   if (gem.Enable == 0) {

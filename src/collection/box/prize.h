@@ -4,9 +4,6 @@
 
 namespace quill {
 
-/// What each skill rank adds to a gem's `magnification`.
-inline constexpr float kBonusPerRank = 0.1f;
-
 /// What drawing a gem has done to its record.
 struct Prize {
   enum class Kind { kNewGem, kRankUp, kAlreadyAtTopRank };

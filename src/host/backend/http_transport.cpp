@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "host/c_handle.h"
 #include "platform/log.h"
 
 namespace quill {
@@ -17,25 +18,15 @@ constexpr std::size_t kMaxAnswerBytes = 1 << 20;
 /// How often a waiting request looks whether to give up.
 constexpr int kPollMilliseconds = 20;
 
-template <auto Free>
-struct FreeWith {
-  template <typename T>
-  void operator()(T* handle) const {
-    Free(handle);
-  }
-};
-template <typename T, auto Free>
-using Owned = std::unique_ptr<T, FreeWith<Free>>;
-
 /// Empty when `url` is malformed or lacks the part.
 std::string partOf(const std::string& url, CURLUPart part) {
-  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  const CHandle<CURLU, curl_url_cleanup> parsed(curl_url());
   char* text = nullptr;
   if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
     return {};
   }
-  return Owned<char, curl_free>(text).get();
+  return CHandle<char, curl_free>(text).get();
 }
 
 bool isLoopback(const std::string& host) {
@@ -49,7 +40,7 @@ bool isLoopback(const std::string& host) {
 bool anyNetworkIsUp() {
   ifaddrs* first = nullptr;
   if (getifaddrs(&first) != 0) return true;  // No telling, so let the request find out.
-  const Owned<ifaddrs, freeifaddrs> interfaces(first);
+  const CHandle<ifaddrs, freeifaddrs> interfaces(first);
   for (const ifaddrs* entry = first; entry != nullptr; entry = entry->ifa_next) {
     const int family = entry->ifa_addr != nullptr ? entry->ifa_addr->sa_family : AF_UNSPEC;
     const bool running = (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
@@ -103,7 +94,7 @@ class HttpTransport::Curl {
   }
 
  private:
-  Owned<CURLM, curl_multi_cleanup> multi_;
+  CHandle<CURLM, curl_multi_cleanup> multi_;
 };
 
 HttpTransport::HttpTransport(std::string endpoint, std::string applicationKey)
@@ -128,10 +119,10 @@ std::optional<backend::Response> HttpTransport::send(const backend::Request& req
   if (!request.token.empty()) lines.push_back("Authorization: Bearer " + request.token);
   curl_slist* list = nullptr;
   for (const std::string& line : lines) list = curl_slist_append(list, line.c_str());
-  const Owned<curl_slist, curl_slist_free_all> headers(list);
+  const CHandle<curl_slist, curl_slist_free_all> headers(list);
 
   backend::Response response;
-  const Owned<CURL, curl_easy_cleanup> transfer(curl_easy_init());
+  const CHandle<CURL, curl_easy_cleanup> transfer(curl_easy_init());
   const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(transfer.get(), option, value); };
   set(CURLOPT_URL, (endpoint_ + targetOf(request)).c_str());
   set(CURLOPT_CUSTOMREQUEST, request.method.c_str());

@@ -48,8 +48,6 @@ Animator::Layer& Animator::layer(std::string_view name) {
   return layer;
 }
 
-void Animator::declareBool(std::string name) { extraBools_.push_back(std::move(name)); }
-
 bool Animator::declares(std::string_view name, bool asTrigger) const {
   for (const Layer& layer : layers_) {
     for (const State& state : layer.states_) {
@@ -58,12 +56,15 @@ bool Animator::declares(std::string_view name, bool asTrigger) const {
       }
     }
   }
-  return !asTrigger && contains(extraBools_, name);
+  return false;
 }
 
 void Animator::setTrigger(std::string_view name) {
   if (!declares(name, true)) throw std::logic_error(object().path() + " has no trigger " + std::string(name));
-  if (object().active() && !contains(triggers_, name)) triggers_.emplace_back(name);
+  if (!object().active()) return;
+  // Of "On", "Off", "On" in one frame, it is the last that has to count.
+  std::erase(triggers_, name);
+  triggers_.emplace_back(name);
 }
 
 void Animator::setBool(std::string_view name, bool value) {
@@ -187,7 +188,7 @@ void Animator::advance(Layer& layer) {
   if (layer.current_ == nullptr || layer.finished_) return;
   const State& state = *layer.current_;
   const unsigned resets = resets_;
-  const float time = std::min(float(++layer.frames_) / 60, state.clip_.length_);
+  const float time = std::min(float(++layer.frames_) / kFramesPerSecond, state.clip_.length_);
   playTo(layer, time);
   if (resets != resets_ || time < state.clip_.length_) return;
 

@@ -74,10 +74,9 @@ class Animator : public Component {
   }
   /// The layer of that name. A new one starts in an empty state "rest".
   Layer& layer(std::string_view name);
-  /// Declares a boolean that only clips read. Those in `State::when` need no declaring.
-  void declareBool(std::string name);
 
-  /// Naming a parameter that no state knows throws. An inactive object's animator drops the trigger.
+  /// Naming a parameter that no state knows throws. An inactive object's animator drops the trigger, and
+  /// one that is fired again before it has been taken counts once, in its later place.
   void setTrigger(std::string_view name);
   void setBool(std::string_view name, bool value);
   bool getBool(std::string_view name) const;
@@ -108,7 +107,6 @@ class Animator : public Component {
 
   std::deque<Layer> layers_;
   std::vector<std::string> triggers_;
-  std::vector<std::string> extraBools_;
   std::vector<std::string> trueBools_;
   /// Counts the times the object went off, which an event may cause in the middle of a step.
   unsigned resets_ = 0;

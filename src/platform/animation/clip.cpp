@@ -89,8 +89,7 @@ Clip& Clip::call(float time, std::function<void()> handler) {
 
 Clip& Clip::sound(std::string name, float time) {
   return addCue({time, false, [name = std::move(name)](Component& animator) {
-                   AudioOutput& audio = animator.platform().audio;
-                   audio.play(audio.load(name));
+                   animator.platform().audio.playEffect(name);
                  }});
 }
 

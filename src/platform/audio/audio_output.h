@@ -28,6 +28,8 @@ class AudioOutput {
 
   virtual VoiceId play(SoundId sound, const Playback& playback) = 0;
   VoiceId play(SoundId sound) { return play(sound, {}); }
+  /// Plays the effect of that name to its end.
+  void playEffect(std::string_view name) { play(load(name)); }
 
   /// These do nothing to a voice that has ended.
   virtual void stop(VoiceId voice) = 0;

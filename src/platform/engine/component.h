@@ -16,8 +16,9 @@ class Engine;
 class GameObject;
 class Scene;
 
-/// The length of every frame, in seconds, whatever the display's rate.
-inline constexpr float kFrameTime = 1.f / 60;
+/// The game's own rate, whatever the display's, and the length of every frame in seconds.
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr float kFrameTime = 1.f / kFramesPerSecond;
 
 /// A behaviour attached to an object. It is *running* while it is enabled and its object is active; only
 /// then does it get steps, contacts and messages. An exception in any step is logged and the frame goes on.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 
 namespace quill {
@@ -50,7 +51,7 @@ class Engine {
 
   long frame() const { return frame_; }
   /// Seconds of frame time since the start.
-  double time() const { return static_cast<double>(frame_) / 60; }
+  double time() const { return static_cast<double>(frame_) / kFramesPerSecond; }
 
   /// Hears of each failure that the engine has logged and survived.
   std::function<void(const std::string& message)> onFailure;

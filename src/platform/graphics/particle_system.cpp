@@ -11,8 +11,6 @@ namespace {
 
 Vec2 heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
-float ramp(float share, float over) { return over > 0 ? std::min(share / over, 1.f) : 1; }
-
 }  // namespace
 
 void ParticleSystem::play() {

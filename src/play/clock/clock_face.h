@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "platform/graphics/image.h"
+#include "play/numbers/digit_row.h"
 
 namespace quill {
 
@@ -14,8 +13,7 @@ struct ClockFace {
   Ref<Image> timeOne;
   Ref<Image> timePointTen;
   Ref<Image> timePointOne;
-  /// Indexed by digit.
-  std::array<Sprite, 10> numImg;
+  DigitSprites numImg;
 
   /// Anything below zero shows as 0.00.
   void show(float seconds) const;

@@ -1,5 +1,6 @@
 #include "play/gem/contacts.h"
 
+#include "data/gem_record.h"
 #include "platform/engine/scene.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
@@ -8,7 +9,6 @@ namespace quill {
 namespace {
 
 /// The last skill rank is worth more than its share.
-constexpr float kTopRankBonus = 2;
 constexpr float kTopRankArea = 2.35f;
 
 bool isExposedGem(const GameObject& object) {

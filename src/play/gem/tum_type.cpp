@@ -7,7 +7,9 @@
 #include "platform/graphics/gem_view.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "play/coins/coin_obj_pool_script.h"
 #include "play/field/tum_script.h"
+#include "play/pools/merge_pools.h"
 
 namespace quill {
 namespace {
@@ -21,7 +23,6 @@ constexpr float kBirthSeconds = 0.4f;
 constexpr float kAngelGuardSeconds = 1;
 
 /// One draw in 128 makes a diamond and one a raw stone; their boosts make it nine.
-constexpr int kLastSpecialDraw = 127;
 constexpr bool drawsDiamond(int isSP, bool boosted) { return isSP >= (boosted ? 2 : 10) && isSP <= 10; }
 constexpr bool drawsRawStone(int isSP, bool boosted) { return isSP >= 20 && isSP <= (boosted ? 28 : 20); }
 
@@ -32,8 +33,8 @@ tumType::tumType(Setup setup) : parts_(std::move(setup.parts)), effects_(std::mo
 void tumType::onCreate() {
   MainCash = scene().findWithTag(kFieldTag)->get<tumScript>();
   SysObjCash = findStore(scene());
-  coinObjPool = scene().findWithTag("coinPool");
-  effPool = scene().findWithTag("effPool");
+  coinObjPool = scene().findWithTag(kCoinPoolTag);
+  effPool = scene().findWithTag(kEffectPoolTag);
   AnmCash = object().get<Animator>();
   MyRigidBody2D = object().get<RigidBody>();
 }

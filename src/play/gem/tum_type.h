@@ -80,6 +80,8 @@ class tumType final : public Component, public IRecieveMessage {
 
   static constexpr float kSingleRadius = 0.35f;
   static constexpr float kSingleArea = 0.3848451f;
+  /// Whether a new gem is a diamond or a raw stone is decided by a draw from 0 to this.
+  static constexpr int kLastSpecialDraw = 127;
 
   explicit tumType(Setup setup);
 

@@ -6,8 +6,9 @@
 
 namespace quill {
 
-/// The effects of merges, which come too often to be made each time. Its object (tag "effPool") stands at
-/// the origin.
+inline constexpr const char* kEffectPoolTag = "effPool";
+
+/// The effects of merges, which come too often to be made each time. Its object stands at the origin.
 class effectPoolScript final : public Component, public effPoolRecieveMessage {
  public:
   struct Setup {

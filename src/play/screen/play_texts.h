@@ -33,17 +33,4 @@ inline constexpr Localized kExtraTime{"+Extra Time",       "+Extra Time",       
 inline constexpr Localized kEndGame{"END", "END",   "结束", "종료",  "Fine",  "Ende",
                                     "Fin", "Конец", "Fin",  "Einde", "समाप्त", "النهاية"};
 
-/// The headings of the level-up panel.
-inline constexpr Localized kNormalGroup{"- Normal -",  "- ノーマル -", "- 正常 -",      "- 표준 -",
-                                        "- Normale -", "- Normal -",   "- Ordinaire -", "- Нормальный -",
-                                        "- Normal -",  "- Normal -",   "- साधारण -",    "- عادي -"};
-
-inline constexpr Localized kSpecialGroup{"- Special -",  "- スペシャル -", "- 特别 -",    "- 특별한 -",
-                                         "- Speciale -", "- Besondere -",  "- Spécial -", "- Особый -",
-                                         "- Especial -", "- speciaal -",   "- विशेष -",    "- خاص -"};
-
-inline constexpr Localized kZoneGroup{"- Zone -", "- ゾーン -", "- 区 -",   "- 존 -",
-                                      "- Zona -", "- Zone -",   "- Zone -", "- зона -",
-                                      "- Zona -", "- Zone -",   "- क्षेत्र -", "- منطقة -"};
-
 }  // namespace quill::texts

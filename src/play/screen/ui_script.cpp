@@ -1,5 +1,6 @@
 #include "play/screen/ui_script.h"
 
+#include "data/common_texts.h"
 #include "data/system_script.h"
 #include "messages/level_result_recieve_message.h"
 #include "messages/time_recieve_message.h"
@@ -7,7 +8,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/scene.h"
 #include "play/field/tum_script.h"
-#include "play/screen/play_texts.h"
 
 namespace quill {
 
@@ -32,9 +32,9 @@ void UIScript::onEnable() {
 
   const int language = sysObjCash_->language;
   offer_.reset(language);
-  setText(*setup_.normalText, texts::kNormalGroup, language);
-  setText(*setup_.specialText, texts::kSpecialGroup, language);
-  setText(*setup_.zoneText, texts::kZoneGroup, language);
+  setText(*setup_.normalText, texts::kNormalHeading, language);
+  setText(*setup_.specialText, texts::kSpecialHeading, language);
+  setText(*setup_.zoneText, texts::kZoneHeading, language);
 }
 
 void UIScript::onDisable() { clearPlay(); }

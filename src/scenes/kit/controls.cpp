@@ -23,7 +23,7 @@ class PressFeedback : public Component {
 
   void onUpdate() override {
     const bool held = button_->held();
-    if (held && !wasHeld_) platform().audio.play(platform().audio.load("press"));
+    if (held && !wasHeld_) platform().audio.playEffect("press");
     wasHeld_ = held;
 
     // A spring that overshoots once. A small button sinks further than a large one.

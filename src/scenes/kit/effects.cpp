@@ -21,10 +21,6 @@ Template sound(const std::string& name) {
           }};
 }
 
-Template heldSound(const std::string& name) {
-  return {name, [name](GameObject& object) { object.add<AudioSource>({.sound = name}); }};
-}
-
 AudioSource& music(GameObject& parent, const std::string& name, bool playOnEnable) {
   return parent.addChild(name).add<AudioSource>(
       {.sound = name, .bus = Bus::kMusic, .loop = true, .playOnEnable = playOnEnable});

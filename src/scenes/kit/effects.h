@@ -10,8 +10,6 @@ namespace quill::kit {
 
 /// Plays the sound when it is instantiated, and removes itself afterwards.
 Template sound(const std::string& name);
-/// An `AudioSource` that waits to be told to play, and stays until it is destroyed.
-Template heldSound(const std::string& name);
 /// A loop on the music bus that plays while `parent` is active.
 AudioSource& music(GameObject& parent, const std::string& name, bool playOnEnable = true);
 

@@ -11,6 +11,7 @@
 #include "play/gem/contacts.h"
 #include "play/pools/merge_pools.h"
 #include "play/pools/timers.h"
+#include "play/screen/shake.h"
 #include "scenes/kit/effects.h"
 #include "scenes/play/effects/effects.h"
 #include "scenes/play/field_orders.h"
@@ -72,13 +73,13 @@ void buildField(const FieldWiring& wiring) {
   addJitter(root.scene().camera());
 
   wiring.grav.position = {kEffectorAt, 0};
-  wiring.grav.add<PointEffector>({.forceMagnitude = -3,
+  wiring.grav.add<PointEffector>({.forceMagnitude = Shake::kRestingForce,
                                   .fadeRadius = tumType::kSingleRadius,
                                   .firstLayer = kFirstGemLayer,
                                   .lastLayer = kRawStoneLayer});
 
   GameObject& effPool = root.addChild("effPool");
-  effPool.tag = "effPool";
+  effPool.tag = kEffectPoolTag;
   effPool.add<effectPoolScript>({.combineEff = mergeEffect(), .zoneCombineEff = bigMergeEffect()});
   GameObject& sePool = root.addChild("sePool");
   sePool.add<SEPoolScript>({.mergeSE = pooledSound("merge"), .highMergeSE = pooledSound("highMergeSE")});
@@ -97,14 +98,14 @@ void buildField(const FieldWiring& wiring) {
                                      .ItemObj = wiring.ItemObj,
                                      .ItemUseSE = kit::sound("ItemUseSE"),
                                      .diamondSE = kit::sound("diamondSE"),
-                                     .zone = {.gauge = {wiring.zoneGageRoot, wiring.zoneGegeFront},
+                                     .zone = {.gauge = wiring.zoneGauge,
                                               .bgCtrl = sky.bgCtrl,
                                               .normalP = sky.normalP,
                                               .zoneP = sky.zoneP,
                                               .returnParticle = zoneWaveEffect(kClusterCentre.y),
                                               .mainBGM = wiring.mainBGM,
                                               .zoneBGM = wiring.zoneBGM},
-                                     .blackGauge = {wiring.blackGageRoot, wiring.blackGageFront}});
+                                     .blackGauge = wiring.blackGauge});
 
   GameObject& threads = Main.addChild("threads");
   threads.order = kOverGemsOrder;

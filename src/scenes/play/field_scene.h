@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/game_object.h"
+#include "play/field/gauge.h"
 
 namespace quill {
 
@@ -21,11 +22,8 @@ struct FieldWiring {
   GameObject& MainTime;
   GameObject& ZoneTime;
   GameObject& scoreObj;
-  /// The field switches each gauge's root and slides its front from x 0 to -599.
-  GameObject& zoneGageRoot;
-  GameObject& zoneGegeFront;
-  GameObject& blackGageRoot;
-  GameObject& blackGageFront;
+  SlidingGauge zoneGauge;
+  SlidingGauge blackGauge;
   AudioSource& mainBGM;
   AudioSource& zoneBGM;
   /// The item that flies out of a raw stone, and the emitter of a burst's coins.

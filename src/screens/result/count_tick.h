@@ -13,7 +13,7 @@ class CountTick {
 
   void step(AudioOutput& audio) {
     seFlag_ = (seFlag_ + 1) % kStepsPerTick;
-    if (seFlag_ == 0) audio.play(audio.load(sound_));
+    if (seFlag_ == 0) audio.playEffect(sound_);
   }
 
  private:

@@ -8,8 +8,6 @@
 namespace quill {
 namespace {
 
-float ramp(float share, float over) { return over > 0 ? std::min(share / over, 1.f) : 1; }
-
 class Flares : public Component {
  public:
   explicit Flares(std::vector<Flare> flares) : flares_(std::move(flares)) {}

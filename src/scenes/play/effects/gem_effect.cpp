@@ -135,8 +135,7 @@ GameObject& addArea(GameObject& effect, float radius) {
 }
 
 void playSound(const GameObject& effect, const std::string& name) {
-  AudioOutput& audio = effect.scene().engine().platform().audio;
-  audio.play(audio.load(name));
+  effect.scene().engine().platform().audio.playEffect(name);
 }
 
 }  // namespace quill
