@@ -61,8 +61,8 @@ void logInScript::buttonCalc(int language) {
 
 void logInScript::enterNameCalc() {
   fire("entryName");
-  setText(*setup_.nameInputPlaceholder, kNamePlaceholderText, sysCash_->language);
-  setText(*setup_.selectIconText, kSelectIconText, sysCash_->language);
+  setText(*setup_.nameInputPlaceholder, texts::kNamePlaceholder, sysCash_->language);
+  setText(*setup_.selectIconText, texts::kSelectIcon, sysCash_->language);
   // Someone who registers anew still has their icon, and has to see that.
   chooseIcon(sysCash_->iconNum);
 }
@@ -143,13 +143,13 @@ void logInScript::createRecord() const {
 void logInScript::NoConnectionInfo() {
   errorNum_ = Panel::kConnectionError;
   fire("ConnectError");
-  setText(*setup_.infoText, kNoConnectionText, sysCash_->language);
+  setText(*setup_.infoText, texts::kNoConnection, sysCash_->language);
 }
 
 void logInScript::ConnectionEnableInfo() {
   errorNum_ = Panel::kConnectionSuccess;
   fire("connectEnableStart");
-  setText(*setup_.enableInfoText, kConnectionSuccessText, sysCash_->language);
+  setText(*setup_.enableInfoText, texts::kConnectionSuccess, sysCash_->language);
 }
 
 void logInScript::ConnectErrorInfoTapCalc() { fire("ConnectErrorEnd"); }
@@ -167,7 +167,7 @@ void logInScript::nameErrorStartCalc(NameError nameErrorNum) {
   fire("nameError");
   const bool taken = nameErrorNum == NameError::kTaken;
   if (taken) logInfo("ちゃんと動いている");
-  setText(*setup_.errorInfoText, taken ? kNameTakenText : kConnectionFailedText, sysCash_->language);
+  setText(*setup_.errorInfoText, taken ? texts::kNameTaken : texts::kConnectionFailed, sysCash_->language);
 }
 
 void logInScript::nameErrorEndCalc() {
@@ -181,7 +181,7 @@ void logInScript::nameErrorEndCalc() {
 
 void logInScript::RegistStartCalc() const {
   fire("regist");
-  if (const auto success = kRegistrationSuccessText.in(sysCash_->language)) {
+  if (const auto success = texts::kRegistrationSuccess.in(sysCash_->language)) {
     setup_.registInfoText->text = nameCash_ + std::string(*success);
   }
 }

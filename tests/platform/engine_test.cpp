@@ -5,7 +5,7 @@
 #include "platform/graphics/particle_system.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
-#include "scenes/kit/effects.h"
+#include "scenes/kit/sounds.h"
 #include "support/engine_fixture.h"
 
 namespace quill::test {

@@ -2,8 +2,8 @@
 #include "platform/physics/collider.h"
 #include "play/coins/coin_add_script.h"
 #include "play/coins/coin_obj_pool_script.h"
-#include "scenes/kit/effects.h"
 #include "scenes/kit/numbers.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/play/coin_templates.h"
 #include "screen_fixture.h"
 

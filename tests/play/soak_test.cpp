@@ -9,6 +9,7 @@
 #include "platform/graphics/camera.h"
 #include "play/screen/ui_script.h"
 #include "support/environment.h"
+#include "support/game_in_play.h"
 #include "support/scripted_player.h"
 
 namespace quill::test {

@@ -23,6 +23,7 @@ class gemInfoScript : public Component, public GemInfoRecieveMessage {
     Ref<GameObject> blurImg;
     Ref<GemView> gem;
     Ref<Image> glowObj;
+    Colour (*glowColour)(int gemId);
     Ref<Image> skillImg;
 
     Ref<Text> nameText;

@@ -26,7 +26,23 @@ struct TextStyle {
   /// For a text whose language is not the scene's.
   std::string locale;
 
+  /// Copies that differ in one thing: `kit::heading(box).coloured(kit::kMint).unwrapped()`.
+  TextStyle coloured(Colour to) const { return with(&TextStyle::colour, to); }
+  TextStyle aligned(Align to) const { return with(&TextStyle::align, to); }
+  TextStyle outlined(float width) const { return with(&TextStyle::outline, width); }
+  TextStyle unwrapped() const { return with(&TextStyle::wrap, false); }
+  /// For figures, which read the same way round in every language.
+  TextStyle leftToRight() const { return with(&TextStyle::locale, std::string("en")); }
+
   bool operator==(const TextStyle&) const = default;
+
+ private:
+  template <class T>
+  TextStyle with(T TextStyle::*field, const T& value) const {
+    TextStyle changed = *this;
+    changed.*field = value;
+    return changed;
+  }
 };
 
 }  // namespace quill

@@ -10,8 +10,8 @@ namespace quill {
 void handScript::onUpdate() {
   constexpr float kDepth = 9;
   object().setWorldPosition(scene().camera().screenToWorld(pointer().position, kDepth));
-  refs_.handImg->sprite = pointer().held ? refs_.hand01 : refs_.hand00;
-  refs_.handImg->colour = withAlpha(kWhite, pointer().held ? 0.8f : 0.5f);
+  setup_.handImg->sprite = pointer().held ? setup_.hand01 : setup_.hand00;
+  setup_.handImg->colour = withAlpha(kWhite, pointer().held ? 0.8f : 0.5f);
 }
 
 void uvScrollScript::onUpdate() {

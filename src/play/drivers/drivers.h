@@ -19,12 +19,12 @@ class handScript : public Component {
     Sprite hand01;
   };
 
-  explicit handScript(Setup setup) : refs_(std::move(setup)) {}
+  explicit handScript(Setup setup) : setup_(std::move(setup)) {}
 
  private:
   void onUpdate() override;
 
-  Setup refs_;
+  Setup setup_;
 };
 
 /// Scrolls the texture of its object's image sideways without end, for all that share its material.

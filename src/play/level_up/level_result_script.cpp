@@ -6,7 +6,6 @@
 
 #include "data/system_script.h"
 #include "messages/ui_recieve_message.h"
-#include "play/level_up/gauge_colours.h"
 
 namespace quill {
 namespace {
@@ -28,7 +27,7 @@ void levelResultScript::onEnable() {
   setup_.getExpText->object().setActive(record.getExp > 0);
   if (isGemId(gemNo_)) {
     setup_.gemImg->show(gemNo_);
-    setup_.gageImg->colour = gaugeColour(gemNo_);
+    setup_.gageImg->colour = setup_.gaugeColour(gemNo_);
   }
   showLevel();
   const bool highest = record.GemLevel == kMaxGemLevel;

@@ -41,6 +41,7 @@ class levelResultScript : public Component, public levelResultRecieveMessage {
     Ref<GameObject> gameUI;
     Ref<GemView> gemImg;
     Ref<Image> gageImg;
+    Colour (*gaugeColour)(int gemId);
     Ref<Text> levelText;
     /// Its object is on only when there is experience to show.
     Ref<Text> getExpText;

@@ -16,19 +16,19 @@ class digitScript : public Component {
     DigitRow digits;
   };
 
-  explicit digitScript(Setup setup) : refs_(std::move(setup)) {}
+  explicit digitScript(Setup setup) : setup_(std::move(setup)) {}
 
-  long shown() const { return refs_.digits.shown(); }
+  long shown() const { return setup_.digits.shown(); }
 
   int num = 0;
 
  private:
   void onStart() override {
-    if (!refs_.digits.holds(num)) return refs_.digits.setDigits(num);
-    refs_.digitRoot->position = {float(refs_.digits.show(num) - 1) * kPitch / 2, 0, 0};
+    if (!setup_.digits.holds(num)) return setup_.digits.setDigits(num);
+    setup_.digitRoot->position = {float(setup_.digits.show(num) - 1) * kPitch / 2, 0, 0};
   }
 
-  Setup refs_;
+  Setup setup_;
 };
 
 }  // namespace quill

@@ -13,21 +13,21 @@ class GetTimeScript : public Component {
     DigitRow digits;
   };
 
-  explicit GetTimeScript(Setup setup) : refs_(std::move(setup)) {}
+  explicit GetTimeScript(Setup setup) : setup_(std::move(setup)) {}
 
-  long shownTenths() const { return refs_.digits.shown(); }
+  long shownTenths() const { return setup_.digits.shown(); }
 
   float num = 0;
 
  private:
   void onStart() override {
     const auto tenths = static_cast<long>(num * 10);
-    if (num <= 0 || num > 99) return refs_.digits.setDigits(tenths);
-    const bool hasTens = refs_.digits.show(tenths, 2) > 2;
-    refs_.plusPlace->position = {hasTens ? -0.8f : -0.671f, 0.114f, 0};
+    if (num <= 0 || num > 99) return setup_.digits.setDigits(tenths);
+    const bool hasTens = setup_.digits.show(tenths, 2) > 2;
+    setup_.plusPlace->position = {hasTens ? -0.8f : -0.671f, 0.114f, 0};
   }
 
-  Setup refs_;
+  Setup setup_;
 };
 
 }  // namespace quill

@@ -15,10 +15,10 @@ constexpr std::array<float, scoreScript::kPlaces> kHolderX{-166.9f, -146, -128.4
 void scoreScript::ScoreCalc(float a) {
   const bool showable = a >= 0 && a < kTooLarge;
   if (!showable) return;
-  const int places = refs_.digits.show(static_cast<long>(a));
-  refs_.point_1->setActive(places > 3);
-  refs_.point_2->setActive(places > 6);
-  refs_.subRoot->position.x = kHolderX[places - 1];
+  const int places = setup_.digits.show(static_cast<long>(a));
+  setup_.point_1->setActive(places > 3);
+  setup_.point_2->setActive(places > 6);
+  setup_.subRoot->position.x = kHolderX[places - 1];
 }
 
 void scoreScript::minusNumCalc(float i, float a) {

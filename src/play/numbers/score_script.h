@@ -19,12 +19,12 @@ class scoreScript : public Component, public ScoreRecieveMessage {
     Ref<GameObject> point_2;
   };
 
-  explicit scoreScript(Setup setup) : refs_(std::move(setup)) {}
+  explicit scoreScript(Setup setup) : setup_(std::move(setup)) {}
 
   void ScoreCalc(float a) override;
   void minusNumCalc(float i, float a) override;
 
-  long shown() const { return refs_.digits.shown(); }
+  long shown() const { return setup_.digits.shown(); }
 
   /// The running value of a count.
   float nowScore = 0;
@@ -38,7 +38,7 @@ class scoreScript : public Component, public ScoreRecieveMessage {
   void resetScoreCalc();
   void keisanCalc();
 
-  Setup refs_;
+  Setup setup_;
   float targetNum = 0;
   /// The share of the count that one frame covers.
   float bunkatu = 0;

@@ -29,10 +29,8 @@ Template celebration(const char* name, float seconds, const char* sound, void (*
 }
 
 GameObject& addWords(GameObject& effect, const Localized& row, Vec2 box, float size) {
-  TextStyle style = kit::heading(box, size);
-  style.outline = 6;
-  style.wrap = false;
-  GameObject& words = kit::label(effect, "words", {0, 0}, style, row).object();
+  GameObject& words =
+      kit::label(effect, "words", {0, 0}, kit::heading(box, size).outlined(6).unwrapped(), row).object();
   words.order = kEffectOrder;
   return words;
 }

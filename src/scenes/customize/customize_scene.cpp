@@ -4,19 +4,21 @@
 
 #include "collection/customize/customize_script.h"
 #include "data/common_texts.h"
+#include "data/gem_ids.h"
 #include "data/prices.h"
 #include "data/system_script.h"
 #include "scenes/customize/gem_panel.h"
 #include "scenes/customize/organize_view.h"
 #include "scenes/customize/scene_texts.h"
-#include "scenes/customize/shown_while.h"
 #include "scenes/gem_box/box_dialogs.h"
 #include "scenes/gem_box/treasure_box.h"
 #include "scenes/gem_info/gem_info_panel.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 
 namespace quill {
 namespace customize {
@@ -43,8 +45,8 @@ Button& addOrganizeTile(GameObject& view) {
   kit::plate(tile.face, "plate", {0, 0}, kTileSize);
   const Vec2 icon{-155, 0};
   kit::picture(tile.face, "customize/swap", icon, Vec2(140));
-  kit::gem(tile.face, icon + Vec2(-32, 28), 28, 0);
-  kit::gem(tile.face, icon + Vec2(32, -28), 28, 4);
+  kit::gem(tile.face, icon + Vec2(-32, 28), 28, gem_id::kRuby);
+  kit::gem(tile.face, icon + Vec2(32, -28), 28, gem_id::kSapphire);
   kit::label(tile.face, "label", {78, 0}, kit::heading({300, 80}, 54), kOrganize);
   return tile.button;
 }
@@ -54,14 +56,11 @@ Button& addGemBoxTile(GameObject& view, const systemScript& store) {
   kit::plate(tile.face, "plate", {0, 0}, kTileSize);
   const Vec2 icon{-150, 0};
   GameObject& promise = kit::rays(tile.face, icon, 120, withAlpha(kit::kGold, 0.7f));
-  promise.add<ShownWhile>([&store] { return store.QuillCoins >= kGemBoxPrice; });
-  GameObject& stand = tile.face.addChild("stand", icon + Vec2(0, -46));
-  stand.scale = Vec3(0.2f);
-  addTreasureBox(stand);
+  kit::showWhile(promise, [&store] { return store.QuillCoins >= kGemBoxPrice; });
+  addTreasureBox(tile.face, icon + Vec2(0, -46), 0.2f);
   kit::label(tile.face, "label", {86, 32}, kit::heading({270, 70}, 50), texts::kGemBox);
   kit::picture(tile.face, "ui/coin", {5, -36}, Vec2(48));
-  scoreScript& price = kit::number(tile.face, "price", {115, -36}, 44, 170, kit::kPaleGold);
-  playOnEnable(price.object(), Clip().set(0, [&price] { price.ScoreCalc(kGemBoxPrice); }));
+  kit::fixNumber(kit::number(tile.face, "price", {115, -36}, 44, 170, kit::kPaleGold), kGemBoxPrice);
   return tile.button;
 }
 

@@ -3,9 +3,9 @@
 #include "collection/customize/set_gem_script.h"
 #include "scenes/customize/celebrations.h"
 #include "scenes/customize/set_stars.h"
-#include "scenes/customize/shown_while.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 
@@ -19,10 +19,8 @@ constexpr float kGemRadius = 50;
 constexpr Vec2 kButtonSize{216, 92};
 constexpr int kRaisedGemOrder = 30;
 
-Text& addLine(GameObject& parent, std::string name, Vec2 at, TextStyle style, Colour colour) {
-  style.colour = colour;
-  style.wrap = false;
-  return kit::label(parent, std::move(name), at, std::move(style));
+Text& addLine(GameObject& parent, std::string name, Vec2 at, const TextStyle& style, Colour colour) {
+  return kit::label(parent, std::move(name), at, style.coloured(colour).unwrapped());
 }
 
 /// Centres the label of a button that has no price under it.
@@ -42,7 +40,7 @@ class LabelPlacer : public Component {
 /// The button is dark, and lights up while the player can pay: green for a level, red for a cap.
 void lightWhenAffordable(GameObject& grounds, const setGemScript& panel) {
   const auto add = [&](const Sprite& sprite, std::function<bool()> condition) {
-    kit::picture(grounds, sprite, {0, 0}, kButtonSize).object().add<ShownWhile>(std::move(condition));
+    kit::showWhile(kit::picture(grounds, sprite, {0, 0}, kButtonSize).object(), std::move(condition));
   };
   kit::picture(grounds, "customize/button_dark", {0, 0}, kButtonSize);
   add("customize/button_level", [&panel] { return panel.offer() == Offer::kLevelUp && panel.affordable(); });

@@ -11,8 +11,8 @@
 #include "scenes/customize/celebrations.h"
 #include "scenes/customize/scene_texts.h"
 #include "scenes/customize/set_stars.h"
-#include "scenes/customize/shown_while.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 
@@ -107,13 +107,12 @@ void buildCell(GameObject& cell, const customizeScript& screen) {
   GameObject& face = button.face;
   kit::plate(face, "plate", {0, 0}, kCellSize);
   GameObject& invitation = face.addChild("invitation");
-  invitation.add<ShownWhile>([&screen, &tap = button.button] { return screen.tapSet && tap.interactable; });
+  kit::showWhile(invitation, [&screen, &tap = button.button] { return screen.tapSet && tap.interactable; });
   kit::blink(kit::picture(invitation, "customize/cell_light", {0, 0}, kCellSize + 16.f).object(), 0.55f,
              1.2f);
 
   GemView& gem = kit::gem(face, {0, 30}, 56);
-  TextStyle levelStyle = kit::heading({170, 46}, 32);
-  levelStyle.colour = kit::kIvory;
+  const TextStyle levelStyle = kit::heading({170, 46}, 32).coloured(kit::kIvory);
   GameObject& equipped = kit::picture(face, "customize/equipped", {-70, 89}, Vec2(52)).object();
   equipped.name = "equipped";
   const GradeStars stars = kit::gradeStars(face, {0, -48}, 32);
@@ -137,16 +136,14 @@ Text& addInstructions(GameObject& view, GameObject& screen) {
   const auto add = [&](std::string name, bool whenSelected) -> Text& {
     const Colour colour = whenSelected ? kit::kIce : kit::kPaleGold;
     GameObject& line = view.addChild(std::move(name), {0, 56});
-    line.add<ShownWhile>(
-        [&screen, whenSelected] { return screen.get<customizeScript>().tapSet == whenSelected; });
+    kit::showWhile(line,
+                   [&screen, whenSelected] { return screen.get<customizeScript>().tapSet == whenSelected; });
     for (const float x : {-450.f, 450.f}) {
       GameObject& arrow = kit::picture(line, "customize/chevron", {x, -6}, Vec2(52), colour).object();
       arrow.rotation.z = whenSelected ? 180 : 0;
       kit::bob(arrow, 12, 1);
     }
-    TextStyle style = kit::heading({800, 70}, 44);
-    style.colour = colour;
-    return kit::label(line, "words", {0, 0}, style);
+    return kit::label(line, "words", {0, 0}, kit::heading({800, 70}, 44).coloured(colour));
   };
   kit::localize(add("chooseSlot", false), kChooseSlot);
   return add("chooseGem", true);
@@ -156,10 +153,8 @@ Text& addInstructions(GameObject& view, GameObject& screen) {
 
 GameObject& addNewRibbon(GameObject& cell, Vec2 at) {
   GameObject& ribbon = kit::picture(cell, "customize/ribbon", at, {130, 44}).object();
-  TextStyle style = kit::caption({102, 36}, 24);
-  style.colour = kit::kIvory;
-  style.wrap = false;
-  kit::label(ribbon, "word", {5, 1}, style, gem_labels::kNew);
+  kit::label(ribbon, "word", {5, 1}, kit::caption({102, 36}, 24).coloured(kit::kIvory).unwrapped(),
+             gem_labels::kNew);
   ribbon.name = "new";
   return ribbon;
 }

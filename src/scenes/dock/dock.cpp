@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/common_texts.h"
+#include "data/gem_ids.h"
 #include "scenes/gem_box/treasure_box.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/pictures.h"
@@ -17,16 +18,12 @@ void drawHome(GameObject& disc) { kit::picture(disc, "icons/home", {0, 2}, Vec2(
 void drawTrophy(GameObject& disc) { kit::picture(disc, "icons/trophy", {0, -2}, Vec2(98)); }
 
 void drawGems(GameObject& disc) {
-  kit::gem(disc, {-28, -18}, 27, 2);
-  kit::gem(disc, {28, -18}, 27, 4);
-  kit::gem(disc, {0, 30}, 27, 0);
+  kit::gem(disc, {-28, -18}, 27, gem_id::kEmerald);
+  kit::gem(disc, {28, -18}, 27, gem_id::kSapphire);
+  kit::gem(disc, {0, 30}, 27, gem_id::kRuby);
 }
 
-void drawBox(GameObject& disc) {
-  GameObject& stand = disc.addChild("stand", {0, -38});
-  stand.scale = Vec3(0.16f);
-  addTreasureBox(stand);
-}
+void drawBox(GameObject& disc) { addTreasureBox(disc, {0, -38}, 0.16f); }
 
 struct Berth {
   const char* name;
@@ -47,9 +44,7 @@ const Berth& berthOf(Destination destination) { return kBerths.at(std::size_t(de
 void drawDockButton(GameObject& face, Destination destination, float width) {
   const Berth& berth = berthOf(destination);
   berth.draw(kit::picture(face, "ui/disc", {0, 26}, Vec2(156)).object());
-  TextStyle style = kit::heading({width, 56}, 36);
-  style.wrap = false;
-  kit::label(face, "caption", {0, -82}, style, berth.caption);
+  kit::label(face, "caption", {0, -82}, kit::heading({width, 56}, 36).unwrapped(), berth.caption);
 }
 
 Dock::Dock(GameObject& page, std::initializer_list<Destination> destinations)

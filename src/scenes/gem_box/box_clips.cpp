@@ -8,7 +8,6 @@ namespace quill {
 namespace {
 
 constexpr float kYaw = TreasureBox::kRestingYaw;
-constexpr float kOpenLid = 108;
 
 auto lidAngle(const TreasureBox& box) {
   return [hinge = Handle(box.hinge)](float degrees) { hinge->rotation.x = degrees; };
@@ -83,7 +82,7 @@ Clip openingClip(const TreasureBox& box, int tier) {
 
   return clip.stretch(box.root, {1, 1}, {1.1f, 0.88f}, {kLidTime - 0.3f, kLidTime, Ease::kIn})
       .stretch(box.root, {0.92f, 1.12f}, {1, 1}, {kLidTime, kLidTime + 0.8f, Ease::kOutElastic})
-      .tween(0, kOpenLid, {kLidTime, kLidTime + 0.45f, Ease::kOutBack}, lidAngle(box))
+      .tween(0, TreasureBox::kOpenLid, {kLidTime, kLidTime + 0.45f, Ease::kOutBack}, lidAngle(box))
       .tween(hoverHeight(tier), 0, {kLidTime + 0.8f, gemBoxScript::kCardTime, Ease::kInOut}, height(box));
 }
 

@@ -24,9 +24,7 @@ GameObject& addSheet(GameObject& card, std::string name, Vec2 size) {
 
 void addLittleBox(GameObject& sheet, Vec2 at) {
   kit::rays(sheet, at, 300, withAlpha(kit::kGold, 0.35f));
-  GameObject& stand = sheet.addChild("stand", at + Vec2(0, -130));
-  stand.scale = Vec3(0.52f);
-  kit::bob(addTreasureBox(stand).root, 20, 2.6f);
+  kit::bob(addTreasureBox(sheet, at + Vec2(0, -130), 0.52f).root, 20, 2.6f);
   kit::glitter(sheet, at, {420, 280}, 60, 5);
 }
 
@@ -38,18 +36,14 @@ void addTier(GameObject& sheet, int tier, float y, std::vector<dealScript::GemNa
   const float header = kTierHeight / 2 - 38;
   kit::light(well, "fx/glow", {0, header}, {kTierWidth, 90}, withAlpha(tierColour(tier), 0.4f));
   kit::stars(well, {-kTierWidth / 2 + 30 + 22.5f * float(tier), header}, tier, 50);
-  TextStyle chance = kit::heading({300, 60}, 44);
-  chance.align = Align::kRight;
-  chance.colour = tierColour(tier);
-  // A figure reads the same way round in every language.
-  chance.locale = "en";
+  const TextStyle chance =
+      kit::heading({300, 60}, 44).aligned(Align::kRight).coloured(tierColour(tier)).leftToRight();
   kit::label(well, "chance", {kTierWidth / 2 - 180, header}, chance,
              fmt::format("{:.2f}%", 100 * tierChance(tier)));
 
   const std::size_t inFirstRow = (gems.size() + 1) / 2;
   const float pitch = (kTierWidth - 16) / float(inFirstRow);
-  TextStyle nameStyle = kit::body({pitch - 8, 46}, 30);
-  nameStyle.wrap = false;
+  const TextStyle nameStyle = kit::body({pitch - 8, 46}, 30).unwrapped();
   for (std::size_t i = 0; i < gems.size(); ++i) {
     const bool first = i < inFirstRow;
     const std::size_t inRow = first ? inFirstRow : gems.size() - inFirstRow;

@@ -8,6 +8,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 
 namespace quill {
 namespace {
@@ -40,9 +41,7 @@ DigitRow addRank(GameObject& figure, Colour colour) {
 /// "×1.3"
 DigitRow addBonus(GameObject& figure, Colour colour) {
   constexpr float kPointX = 15;
-  TextStyle times = kit::heading({44, 76}, kFigureSize);
-  times.colour = colour;
-  times.locale = "en";
+  const TextStyle times = kit::heading({44, 76}, kFigureSize).coloured(colour).leftToRight();
   kit::label(figure, "times", {-38, 0}, times, "×");
   kit::picture(figure, "digits/point", {kPointX, 0}, kit::digitSize(kFigurePitch), colour);
 
@@ -71,10 +70,8 @@ GameObject& addNewMark(GameObject& card, Vec2 at) {
   GameObject& badge = mark.addChild("badge");
   badge.rotation.z = -12;
   kit::picture(badge, "box/new_badge", {0, 0}, Vec2(230));
-  TextStyle style = kit::heading({150, 80}, 54);
-  style.colour = kit::kIvory;
-  style.wrap = false;
-  kit::label(badge, "word", {0, 0}, style, gem_labels::kNew);
+  kit::label(badge, "word", {0, 0}, kit::heading({150, 80}, 54).coloured(kit::kIvory).unwrapped(),
+             gem_labels::kNew);
   kit::pulse(badge, 1.08f, 1.1f);
   return mark;
 }
@@ -111,12 +108,10 @@ GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
 
   GameObject& skill = kit::well(card, "skill", {0, 62}, {860, 230});
   Image& icon = kit::picture(skill, "skills/small_explosion", {-322, 0}, Vec2(176));
-  TextStyle skillStyle = kit::heading({620, 64}, 46);
-  skillStyle.align = Align::kLeft;
-  Text& skillName = kit::label(skill, "skillText", {100, 68}, skillStyle);
-  TextStyle infoStyle = kit::body({630, 136}, 38, Align::kLeft);
-  infoStyle.wrap = false;
-  Text& skillInfo = kit::label(skill, "skillExplanatoryText", {105, -34}, infoStyle);
+  Text& skillName =
+      kit::label(skill, "skillText", {100, 68}, kit::heading({620, 64}, 46).aligned(Align::kLeft));
+  Text& skillInfo = kit::label(skill, "skillExplanatoryText", {105, -34},
+                               kit::body({630, 136}, 38, Align::kLeft).unwrapped());
 
   GameObject& base = card.addChild("baseScore", {0, -205});
   kit::label(base, "caption", {0, 72}, kit::caption({700, 64}, 42), gem_labels::kBaseScore);

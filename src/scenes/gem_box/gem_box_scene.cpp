@@ -12,6 +12,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 
 namespace quill {
 namespace {
@@ -61,10 +62,10 @@ GameObject& addBackdrop(GameObject& page, const Reveal& reveal) {
   GameObject& backdrop = page.addChild("blkImg");
   backdrop.setActive(false);
   backdrop.order = -2;
-  backdrop.add<Image>({.size = Canvas::kCover, .colour = withAlpha(kit::kNight, 0.4f)});
+  kit::cover(backdrop, withAlpha(kit::kNight, 0.4f));
   GameObject& flash = backdrop.addChild("flash");
   flash.order = 3;
-  flash.add<Image>({.size = Canvas::kCover, .colour = kFlashColour});
+  kit::cover(flash, Reveal::kFlashColour);
   playOnEnable(backdrop, Clip().fade(reveal.root, 0, 0, {0, 0.1f}).fade(flash, 0.9f, 0, {0, 0.5f}));
   return backdrop;
 }
@@ -90,10 +91,7 @@ Animator& addTapRing(GameObject& page) {
 
 ChargeDisplay::Setup addPurse(GameObject& page) {
   GameObject& balance = kit::coinBalance(page, "quillCoins").object();
-  TextStyle style = kit::heading({300, 70}, 48);
-  style.colour = kit::kRose;
-  style.align = Align::kRight;
-  style.outline = 3;
+  const TextStyle style = kit::heading({300, 70}, 48).coloured(kit::kRose).aligned(Align::kRight).outlined(3);
   Text& charge = kit::label(page, "addCoin", kit::kBalanceCorner - Vec2(20, 88), style);
   charge.object().setActive(false);
   return {balance, charge.object(), charge};

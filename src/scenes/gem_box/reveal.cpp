@@ -6,7 +6,6 @@
 #include "platform/animation/animator.h"
 #include "platform/graphics/gem_view.h"
 #include "platform/graphics/image.h"
-#include "platform/ui/canvas.h"
 #include "scenes/gem_box/box_clips.h"
 #include "scenes/gem_box/gem_fountain.h"
 #include "scenes/gem_box/tier_colours.h"
@@ -65,12 +64,12 @@ GameObject& addRainbow(GameObject& parent) {
 
 Lights addLights(GameObject& sky, GameObject& floor, GameObject& front, float gemRadius) {
   GameObject& dusk = sky.addChild("dusk");
-  dusk.add<Image>({.size = Canvas::kCover, .colour = rgb(0x03010c)});
+  kit::cover(dusk, rgb(0x03010c));
   GameObject& backdrop = sky.addChild("backdrop", kMouth);
   GameObject& mouth = front.addChild("mouth", kMouth);
   GameObject& risingGem = front.addChild("risingGem");
   GameObject& flash = front.addChild("flash");
-  flash.add<Image>({.size = Canvas::kCover, .colour = kFlashColour});
+  kit::cover(flash, Reveal::kFlashColour);
 
   Image& halo = kit::light(risingGem, "fx/glow", {0, 0}, Vec2(900), kWhite);
   return {

@@ -103,8 +103,10 @@ void addLid(GameObject& lid) {
 
 }  // namespace
 
-TreasureBox addTreasureBox(GameObject& parent) {
-  GameObject& root = parent.addChild("box");
+TreasureBox addTreasureBox(GameObject& parent, Vec2 feet, float scale) {
+  GameObject& stand = parent.addChild("stand", feet);
+  stand.scale = Vec3(scale);
+  GameObject& root = stand.addChild("box");
   GameObject& tilted = root.addChild("tilted");
   tilted.rotation.x = kPitch;
   GameObject& turntable = tilted.addChild("turntable");

@@ -10,6 +10,8 @@ class Image;
 struct TreasureBox {
   /// How far it is turned at rest, so that one side shows.
   static constexpr float kRestingYaw = 20;
+  /// How far the open lid leans back.
+  static constexpr float kOpenLid = 108;
   /// The height of its mouth on the page.
   static constexpr float kMouthHeight = 300;
 
@@ -24,6 +26,7 @@ struct TreasureBox {
   Image& seam;
 };
 
-TreasureBox addTreasureBox(GameObject& parent);
+/// At a `scale` of 1 it is about 700 x 560.
+TreasureBox addTreasureBox(GameObject& parent, Vec2 feet = {0, 0}, float scale = 1);
 
 }  // namespace quill

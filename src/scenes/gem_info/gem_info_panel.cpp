@@ -4,6 +4,7 @@
 #include "data/common_texts.h"
 #include "data/system_script.h"
 #include "platform/ui/canvas.h"
+#include "scenes/gem_info/gem_glows.h"
 #include "scenes/gem_info/showcase.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/motion.h"
@@ -36,16 +37,12 @@ GameObject& addGemInfoPanel(GameObject& parent, systemScript& store, GameObject&
 
   Text& name = kit::label(card, "nameText", {0, 195}, kit::heading({840, 110}, 80));
   Text& type = kit::label(card, "typeText", {-215, 105}, kit::caption({410, 60}, 40));
-  TextStyle gradeStyle = kit::caption({410, 60}, 40);
-  gradeStyle.colour = kit::kGold;
-  Text& grade = kit::label(card, "gradeText", {215, 105}, gradeStyle);
+  Text& grade = kit::label(card, "gradeText", {215, 105}, kit::caption({410, 60}, 40).coloured(kit::kGold));
 
   GameObject& values = kit::well(card, "values", {0, -120}, {kWellWidth, 350});
   GameObject& skill = kit::well(card, "skill", {0, -470}, {kWellWidth, 310});
-  TextStyle skillStyle = kit::heading({620, 68}, 48);
-  skillStyle.align = Align::kLeft;
-  TextStyle infoStyle = kit::body({630, 206}, 40, Align::kLeft);
-  infoStyle.wrap = false;
+  const TextStyle skillStyle = kit::heading({620, 68}, 48).aligned(Align::kLeft);
+  const TextStyle infoStyle = kit::body({630, 206}, 40, Align::kLeft).unwrapped();
   const auto close =
       kit::button(card, "closeInfo", {0, -735}, {420, 120}, kit::ButtonStyle::kGlass, texts::kClose);
 
@@ -56,6 +53,7 @@ GameObject& addGemInfoPanel(GameObject& parent, systemScript& store, GameObject&
       .blurImg = backdrop,
       .gem = showcase.gem,
       .glowObj = glow,
+      .glowColour = glowColour,
       .skillImg = skill.addChild("skillImg", {-322, 0}).add<Image>({.size = Vec2(176)}),
       .nameText = name,
       .typeText = type,

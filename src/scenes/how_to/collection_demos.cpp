@@ -23,15 +23,10 @@ namespace quill::demos {
 namespace {
 
 /// The gem that the box gives on one page, and that joins the line-up on another.
-constexpr int kPrize = 8;
-constexpr int kSapphire = 4;
-constexpr int kEmerald = 2;
+constexpr int kPrize = gem_id::kHellfire;
 
 TextStyle oneLine(Vec2 box, float size, Colour colour = kit::kPaleGold) {
-  TextStyle style = kit::heading(box, size);
-  style.colour = colour;
-  style.wrap = false;
-  return style;
+  return kit::heading(box, size).coloured(colour).unwrapped();
 }
 
 GameObject& addGem(GameObject& parent, Vec2 at, float radius, int id) {
@@ -61,14 +56,11 @@ BoxStand addBox(Demo& demo) {
   constexpr Vec2 kMiddle{0, 150 * BoxStand::kScale};
   kit::picture(demo.stage, "box/dais", BoxStand::kFeet - Vec2(0, 10), {480, 180});
   GameObject& object = demo.stage.addChild("box", BoxStand::kFeet + kMiddle);
-  GameObject& stand = object.addChild("stand", -kMiddle);
-  stand.scale = Vec3(BoxStand::kScale);
-  return {object, addTreasureBox(stand).hinge};
+  return {object, addTreasureBox(object, -kMiddle, BoxStand::kScale).hinge};
 }
 
 void open(Demo& demo, const BoxStand& box) {
-  constexpr float kOpenLid = 108;
-  demo.clip.tween(0, kOpenLid, demo.lasting(0.4f, Ease::kOutBack),
+  demo.clip.tween(0, TreasureBox::kOpenLid, demo.lasting(0.4f, Ease::kOutBack),
                   [&hinge = box.hinge](float degrees) { hinge.rotation.x = degrees; });
   demo.appear(
       kit::light(demo.effect(BoxStand::kMouth), "box/beam", {0, 210}, {520, 480}, withAlpha(kit::kGold, 0.6f))
@@ -148,18 +140,17 @@ void rankingUp(Demo& demo) {
   constexpr int kTopRank = 10;
   constexpr Vec2 kOwned{0, 215};
   kit::rays(demo.stage, kOwned, 300, withAlpha(kit::kIce, 0.35f));
-  GameObject& owned = addSetting(demo.stage, kOwned, 290, kSapphire);
+  GameObject& owned = addSetting(demo.stage, kOwned, 290, gem_id::kSapphire);
 
   GameObject& plate = kit::plate(demo.stage, "rankPlate", {0, -40}, {680, 170});
   kit::label(plate, "word", {-130, 30}, oneLine({340, 80}, 54), gem_labels::kSkillRank);
-  TextStyle figures = oneLine({240, 90}, 66, kit::kIvory);
-  figures.locale = "en";
-  Text& rank = kit::label(plate, "rank", {185, 30}, figures, "1/10");
+  Text& rank =
+      kit::label(plate, "rank", {185, 30}, oneLine({240, 90}, 66, kit::kIvory).leftToRight(), "1/10");
   Image& bar = kit::gauge(plate, "gauge", {0, -42}, {580, 30}, kit::kGold);
   bar.fillAmount = 1.f / kTopRank;
 
   GameObject& score = kit::picture(demo.stage, "title/score_bonus", {-190, -255}, Vec2(190)).object();
-  GameObject& skill = kit::picture(demo.stage, skillIcon(kSapphire), {130, -255}, Vec2(170)).object();
+  GameObject& skill = kit::picture(demo.stage, skillIcon(gem_id::kSapphire), {130, -255}, Vec2(170)).object();
   for (GameObject* gain : {&score, &skill})
     kit::bob(kit::picture(*gain, "hud/boost", {125, -30}, Vec2(76)).object(), 16, 0.8f);
 
@@ -167,7 +158,7 @@ void rankingUp(Demo& demo) {
   for (int next = 2; next <= kTopRank; ++next) {
     const float flight = next == 2 ? 0.6f : 0.3f;
     const Vec2 from = kOwned + Vec2(next % 2 == 0 ? 310 : -310, 0);
-    GameObject& twin = addGem(demo.effect({0, 0}), from, 80, kSapphire);
+    GameObject& twin = addGem(demo.effect({0, 0}), from, 80, gem_id::kSapphire);
     demo.appear(twin);
     if (next == 2) demo.wait(0.7f);
     demo.clip.move(twin, from, kOwned, demo.lasting(flight, Ease::kIn)).hide(twin, demo.now + flight);
@@ -184,7 +175,7 @@ void rankingUp(Demo& demo) {
 void wayToCustomize(Demo& demo) {
   GameObject& found = addGem(demo.stage, {-190, 215}, 95, kPrize);
   addNewBadge(found, {-105, 80}, 156);
-  GameObject& capped = addSetting(demo.stage, {190, 215}, 260, kEmerald);
+  GameObject& capped = addSetting(demo.stage, {190, 215}, 260, gem_id::kEmerald);
   kit::picture(capped, "customize/chains", {0, 0}, Vec2(260));
   demo.appear(found);
   demo.wait(0.3f);
@@ -212,11 +203,10 @@ void payingForLevels(Demo& demo) {
   constexpr int kCapPrice = 1000;
   scoreScript& coins = addPurse(demo, 1.1f);
   kit::plate(demo.stage, "card", {0, -65}, {480, 640});
-  GameObject& gem = addSetting(demo.stage, kGemAt, 260, kEmerald);
+  GameObject& gem = addSetting(demo.stage, kGemAt, 260, gem_id::kEmerald);
   GameObject& chains = kit::picture(gem, "customize/chains", {0, 0}, Vec2(260)).object();
-  TextStyle word = oneLine({230, 90}, 58, kit::kIvory);
-  word.align = Align::kRight;
-  kit::label(demo.stage, "word", {-100, -90}, word, gem_labels::kLevel);
+  kit::label(demo.stage, "word", {-100, -90}, oneLine({230, 90}, 58, kit::kIvory).aligned(Align::kRight),
+             gem_labels::kLevel);
   Text& level = kit::label(demo.stage, "level", {80, -90}, oneLine({120, 100}, 76), "9");
   GameObject& button = demo.stage.addChild("button", {0, -260});
   GameObject& levelUp =
@@ -256,8 +246,8 @@ void changingTheLineUp(Demo& demo) {
 
   GameObject& tile = kit::plate(demo.stage, "tile", {0, -190}, {580, 200});
   kit::picture(tile, "customize/swap", {-180, 0}, Vec2(160));
-  kit::gem(tile, {-217, 32}, 32, 0);
-  kit::gem(tile, {-143, -32}, 32, kSapphire);
+  kit::gem(tile, {-217, 32}, 32, gem_id::kRuby);
+  kit::gem(tile, {-143, -32}, 32, gem_id::kSapphire);
   kit::label(tile, "label", {90, 0}, oneLine({340, 90}, 62), customize::kOrganize);
   demo.wait(0.4f);
   demo.tap(tile);

@@ -7,6 +7,7 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/effects/flares.h"
 #include "scenes/play/effects/gem_effect.h"
@@ -18,7 +19,6 @@ constexpr std::array kRowLengths{4, 5, 6, 5, 4};
 constexpr std::array kDeal{2, 4, 1, 5, 3, 6, 2, 4, 1, 5, 1, 3, 5, 6, 2, 4, 2, 6, 1, 3, 5, 3, 4, 2};
 /// Between the middles of two gems, in radii.
 constexpr float kSpacing = 2.12f;
-constexpr Colour kThreadColour = rgb(0xfff2c4);
 
 void addSplinters(GameObject& effect, float radius, Colour colour) {
   effect.addChild("splinters")
@@ -51,9 +51,8 @@ DemoField::DemoField(Demo& demo, Vec2 centre, float gemRadius)
       Image& fuse = kit::light(object, "field/fuse", {0, 0}, Vec2(gemRadius * 2.4f), kit::kPaleGold);
       fuse.fill = Fill::kClockwiseFromTop;
       fuse.fillAmount = 0;
-      TextStyle figure = kit::heading(Vec2(gemRadius * 2), gemRadius * 0.85f);
-      figure.colour = kit::kIvory;
-      figure.outline = 4;
+      const TextStyle figure =
+          kit::heading(Vec2(gemRadius * 2), gemRadius * 0.85f).coloured(kit::kIvory).outlined(4);
       gems_.push_back({object, view, kit::label(object, "count", {0, 2}, figure), fuse, at, id});
     }
     --y;
@@ -76,7 +75,8 @@ void DemoField::trace(const Cells& chain) {
   const float stroke = std::clamp(1.4f / float(chain.size()), 0.14f, 0.35f);
   GameObject& thread = demo_.effect({0, 0});
   const auto lightUp = [&](std::size_t cell) {
-    demo_.appear(kit::light(thread, "fx/glow", place(cell), Vec2(gemRadius_ * 2), kThreadColour).object());
+    demo_.appear(
+        kit::light(thread, "fx/glow", place(cell), Vec2(gemRadius_ * 2), kit::kThreadLight).object());
   };
 
   demo_.press(place(chain.front()));
@@ -95,7 +95,7 @@ void DemoField::trace(const Cells& chain) {
     const float length = glm::length(way);
     GameObject& strand = thread.addChild("strand", place(chain[link - 1]));
     strand.rotation.z = glm::degrees(std::atan2(way.y, way.x));
-    kit::light(strand, "fx/thread", {length / 2, 0}, {length, gemRadius_ * 1.2f}, kThreadColour);
+    kit::light(strand, "fx/thread", {length / 2, 0}, {length, gemRadius_ * 1.2f}, kit::kThreadLight);
     demo_.clip.stretch(strand, {0, 1}, {1, 1}, demo_.lasting(stroke, Ease::kLinear));
     demo_.dragTo(place(chain[link]), stroke);
     lightUp(chain[link]);

@@ -66,9 +66,7 @@ GameObject& addHowTo(GameObject& titleRoot, systemScript& store) {
 
   const kit::IconButton previous = kit::roundButton(card, "previous", {-300, -545}, "icons/previous", 140);
   const kit::IconButton next = kit::roundButton(card, "next", {300, -545}, "icons/next", 140);
-  TextStyle figures = kit::heading({300, 90}, 60);
-  figures.locale = "en";
-  Text& counter = kit::label(card, "counter", {0, -545}, figures);
+  Text& counter = kit::label(card, "counter", {0, -545}, kit::heading({300, 90}, 60).leftToRight());
   const kit::TextButton close = kit::button(card, "close", {0, -730}, {420, 120});
 
   auto& pages = popup.root.add<howToScript>({.sysCash = store,

@@ -12,6 +12,7 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/banner.h"
 #include "scenes/play/scene_texts.h"
@@ -21,8 +22,6 @@ namespace {
 
 using Cells = DemoField::Cells;
 
-constexpr int kRuby = 0;
-constexpr int kDiamond = kFirstSpecialGemId;
 constexpr Vec2 kRightButtonAt{310, -265};
 constexpr Vec2 kLeftButtonAt{-kRightButtonAt.x, kRightButtonAt.y};
 
@@ -38,7 +37,7 @@ void play(DemoField& field, const Cells& chain) {
 /// Merges a chain of rubies and lets its fuse burn down. Returns the merged gem.
 std::size_t ripen(Demo& demo, DemoField& field, const Cells& chain) {
   constexpr float kFuse = 1;
-  field.put(chain, kRuby);
+  field.put(chain, gem_id::kRuby);
   play(field, chain);
   field.burnFuse(chain.back(), kFuse);
   demo.wait(kFuse);
@@ -72,7 +71,7 @@ void enterZone(Demo& demo, DemoField& field, GameObject& sky, std::size_t cell) 
   field.burst(cell);
   sky.setActive(false);
   demo.clip.show(sky, demo.now).fade(sky, 0, 1, demo.lasting(0.4f));
-  const Banner banner(demo.effect({0, 0}), "zone", {0, 0}, texts::kZoneBanner, rgb(0xff8ae6));
+  const Banner banner(demo.effect({0, 0}), "zone", {0, 0}, texts::kZoneBanner, kit::kZonePink);
   banner.object().order = 1;
   banner.open(demo.clip, demo.now + 0.2f);
   demo.wait(0.3f);
@@ -94,7 +93,7 @@ GameObject& addRoundButton(Demo& demo, Vec2 at, const Sprite& icon) {
 GameObject& addHeldItem(GameObject& parent, Vec2 at) {
   GameObject& item = parent.addChild("item", at);
   kit::rays(item, {0, 0}, 160, withAlpha(kit::kPaleGold, 0.55f));
-  kit::sway(kit::gem(item, {0, 0}, 56, kRuby).object(), 16, 3.5f);
+  kit::sway(kit::gem(item, {0, 0}, 56, gem_id::kRuby).object(), 16, 3.5f);
   return item;
 }
 
@@ -103,7 +102,7 @@ GameObject& addHeldItem(GameObject& parent, Vec2 at) {
 void tracing(Demo& demo) {
   DemoField field(demo);
   const Cells chain{10, 5, 6, 12};
-  field.put(chain, kRuby);
+  field.put(chain, gem_id::kRuby);
   demo.wait(0.3f);
   play(field, chain);
 }
@@ -112,7 +111,7 @@ void burstOfThree(Demo& demo) {
   constexpr std::size_t kMerged = 11;
   constexpr std::size_t kOneMore = 12;
   DemoField field(demo);
-  field.put({4, 5, kMerged, kOneMore}, kRuby);
+  field.put({4, 5, kMerged, kOneMore}, gem_id::kRuby);
   play(field, {4, 5, kMerged});
   field.burnFuse(kMerged, 1.2f, 0.4f);
   demo.wait(0.6f);
@@ -130,7 +129,7 @@ void skillOfFive(Demo& demo) {
   demo.wait(0.3f);
   GameObject& skill = demo.effect(field.place(merged));
   kit::rays(skill, {0, 0}, 260, withAlpha(kit::kGold, 0.6f));
-  kit::picture(skill, skillIcon(kRuby), {0, 0}, Vec2(220));
+  kit::picture(skill, skillIcon(gem_id::kRuby), {0, 0}, Vec2(220));
   demo.appear(skill);
   demo.wait(0.4f);
 }
@@ -141,7 +140,7 @@ void diamondOfSeven(Demo& demo) {
   const std::size_t merged = ripen(demo, field, {15, 10, 5, 6, 7, 13, 12});
   field.explode(merged);
   demo.wait(0.4f);
-  field.turnInto(merged, kDiamond);
+  field.turnInto(merged, gem_id::kDiamond);
   rays.position = Vec3(field.place(merged), 0);
   demo.appear(rays);
   demo.wait(0.8f);
@@ -174,7 +173,7 @@ void zoneScores(Demo& demo) {
 
 void shuffleButton(Demo& demo) {
   DemoField field = highField(demo);
-  field.put({2, 10, 18}, kRuby);
+  field.put({2, 10, 18}, gem_id::kRuby);
   GameObject& button = addRoundButton(demo, kLeftButtonAt, "hud/shake");
   demo.wait(0.4f);
   demo.tap(button);
@@ -188,13 +187,11 @@ void runningClock(Demo& demo) {
   GameObject& aura = kit::light(clock, "fx/glow", {0, 0}, {820, 320}, kit::kIce).object();
   kit::pill(clock, "plate", {0, 0}, {400, 124});
   GameObject& hourglass = kit::picture(clock, "hud/hourglass", {-130, 0}, {58, 72}).object();
-  TextStyle figures = kit::heading({260, 110}, 84);
-  figures.colour = kit::kIce;
-  figures.locale = "en";
+  const TextStyle figures = kit::heading({260, 110}, 84).coloured(kit::kIce).leftToRight();
   Text& seconds = kit::label(clock, "seconds", {36, 2}, figures);
 
   const Cells chain{9, 10, 5, 6, 12};
-  field.put(chain, kRuby);
+  field.put(chain, gem_id::kRuby);
   demo.wait(0.6f);
   const float touched = demo.now + Demo::kReachTime;
   play(field, chain);
@@ -209,7 +206,7 @@ void runningClock(Demo& demo) {
 
 void diamondCircle(Demo& demo) {
   DemoField field(demo);
-  field.put({10}, kDiamond);
+  field.put({10}, gem_id::kDiamond);
   demo.wait(0.3f);
   play(field, {10, 5, 6, 7, 13, 18, 17, 11});
 }
@@ -218,8 +215,8 @@ void diamondAndOneGem(Demo& demo) {
   constexpr std::size_t kCell = 11;
   const Cells rubies{12, 3, 1, 4, 15, 21, 23, 14};
   DemoField field(demo);
-  field.put({kCell}, kDiamond);
-  field.put(rubies, kRuby);
+  field.put({kCell}, gem_id::kDiamond);
+  field.put(rubies, gem_id::kRuby);
   demo.wait(0.3f);
   field.trace({kCell, rubies.front()});
   field.burst(kCell);
@@ -237,7 +234,7 @@ void diamondAndOneGem(Demo& demo) {
 void threeDiamonds(Demo& demo) {
   GameObject& sky = addZoneSky(demo);
   DemoField field(demo);
-  field.put({10, 11, 12}, kDiamond);
+  field.put({10, 11, 12}, gem_id::kDiamond);
   play(field, {10, 11});
   play(field, {11, 12});
   demo.wait(0.6f);
@@ -246,8 +243,8 @@ void threeDiamonds(Demo& demo) {
 
 void mixedDiamonds(Demo& demo) {
   DemoField field(demo);
-  field.put({10, 12}, kDiamond);
-  field.put({11}, kRuby);
+  field.put({10, 12}, gem_id::kDiamond);
+  field.put({11}, gem_id::kRuby);
   demo.wait(0.3f);
   play(field, {10, 11, 12});
   field.explode(12);
@@ -275,7 +272,7 @@ void rawStone(Demo& demo) {
 void usingAnItem(Demo& demo) {
   const Cells rubies{0, 3, 9, 14, 16, 23, 12};
   DemoField field = highField(demo);
-  field.put(rubies, kRuby);
+  field.put(rubies, gem_id::kRuby);
   GameObject& slot = addRoundButton(demo, kRightButtonAt, "hud/socket");
   GameObject& item = addHeldItem(slot, {0, 0});
   demo.wait(0.4f);

@@ -1,35 +1,16 @@
 #include "scenes/kit/effects.h"
 
 #include "play/pools/timers.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 
 namespace quill::kit {
-namespace {
-
-class GoneWhenOff : public Component {
- private:
-  void onDisable() override { object().destroy(); }
-};
-
-}  // namespace
-
-Template sound(const std::string& name) {
-  return {name, [name](GameObject& object) {
-            object.add<AudioSource>({.sound = name, .playOnEnable = true, .oneShot = true});
-            object.add<GoneWhenOff>();
-          }};
-}
-
-AudioSource& music(GameObject& parent, const std::string& name, bool playOnEnable) {
-  return parent.addChild(name).add<AudioSource>(
-      {.sound = name, .bus = Bus::kMusic, .loop = true, .playOnEnable = playOnEnable});
-}
 
 Template effect(std::string name, float seconds, std::function<void(GameObject&)> build) {
   return {std::move(name), [seconds, build = std::move(build)](GameObject& object) {
             object.add<destory_timer>(seconds);
-            object.add<GoneWhenOff>();
+            removeWhenOff(object);
             build(object);
           }};
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-// Light and sound. Sizes are in the units of the object that is given, so these serve field and canvas alike.
+// Light. Sizes are in the units of the object that is given, so these serve field and canvas alike.
 
-#include "platform/audio/audio_source.h"
 #include "platform/graphics/particle_system.h"
 #include "scenes/kit/palette.h"
 
 namespace quill::kit {
-
-/// Plays the sound when it is instantiated, and removes itself afterwards.
-Template sound(const std::string& name);
-/// A loop on the music bus that plays while `parent` is active.
-AudioSource& music(GameObject& parent, const std::string& name, bool playOnEnable = true);
 
 /// An effect that removes itself after `seconds`, or as soon as its screen closes.
 Template effect(std::string name, float seconds, std::function<void(GameObject&)> build);

@@ -1,6 +1,7 @@
 #include "scenes/kit/labels.h"
 
 #include "data/system_script.h"
+#include "scenes/kit/pictures.h"
 
 namespace quill::kit {
 namespace {
@@ -34,6 +35,11 @@ Text& label(GameObject& parent, std::string name, Vec2 at, TextStyle style, cons
   Text& added = label(parent, std::move(name), at, std::move(style));
   localize(added, row);
   return added;
+}
+
+Text& ribbon(GameObject& holder, const Sprite& sprite) {
+  picture(holder, sprite, {0, -10}, {760, 150});
+  return label(holder, "words", {0, 6}, heading({480, 84}, 62).coloured(kIvory).outlined(3));
 }
 
 void localize(Text& text, const Localized& row) {

@@ -1,5 +1,6 @@
 #include "scenes/kit/logo.h"
 
+#include "data/gem_ids.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
@@ -7,9 +8,6 @@
 namespace quill::kit {
 
 Logo logo(GameObject& parent, Vec2 at) {
-  constexpr int kDiamond = 100;
-  constexpr int kRuby = 0;
-  constexpr int kSapphire = 4;
   constexpr Vec2 kHeart{0, 110};
   GameObject& object = parent.addChild("logo", at);
 
@@ -21,9 +19,9 @@ Logo logo(GameObject& parent, Vec2 at) {
   bob(picture(quill, "logo/quill", {128, 165}, {400, 431}).object(), 10, 5);
 
   GameObject& gems = object.addChild("gems", kHeart + Vec2(0, -100));
-  sway(gem(gems, {-150, -22}, 54, kRuby).object(), 16, 5);
-  sway(gem(gems, {150, -22}, 54, kSapphire).object(), 16, 7);
-  sway(gem(gems, {0, 0}, 92, kDiamond).object(), 20, 6);
+  sway(gem(gems, {-150, -22}, 54, gem_id::kRuby).object(), 16, 5);
+  sway(gem(gems, {150, -22}, 54, gem_id::kSapphire).object(), 16, 7);
+  sway(gem(gems, {0, 0}, 92, gem_id::kDiamond).object(), 20, 6);
   glitter(gems, {0, 0}, {400, 160}, 90, 2);
 
   GameObject& name = object.addChild("name", {0, -235});

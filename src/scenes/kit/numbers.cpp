@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/animation/animator.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 
 namespace quill::kit {
@@ -79,10 +81,14 @@ scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, f
                                   .point_2 = separatorAbove(5)});
 }
 
+void fixNumber(scoreScript& number, int value) {
+  playOnEnable(number.object(), Clip().set(0, [&number, value] { number.ScoreCalc(float(value)); }));
+}
+
 scoreScript& coinBalance(GameObject& parent, const std::string& name, Vec2 at, float width) {
   GameObject& plate = pill(parent, name + "Plate", at, {width, 96});
   picture(plate, "ui/coin", {-width / 2 + 50, 0}, Vec2(72));
-  return number(plate, name, {32, 0}, 52, width - 130, rgb(0xffdf8a));
+  return number(plate, name, {32, 0}, 52, width - 130, kCoinGold);
 }
 
 }  // namespace quill::kit

@@ -19,6 +19,9 @@ DigitRow digitRow(GameObject& parent, Vec2 at, int places, float pitch, Colour c
 scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, float width,
                     Colour colour = kWhite);
 
+/// Makes `number` show `value` for good. By itself it goes back to 0 each time it is switched on.
+void fixNumber(scoreScript& number, int value);
+
 /// Where every screen that spends coins shows them.
 inline constexpr Vec2 kBalanceCorner{358, 880};
 

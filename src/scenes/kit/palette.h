@@ -17,6 +17,10 @@ inline constexpr Colour kIce = rgb(0x9ff0ff);
 inline constexpr Colour kMint = rgb(0x62e8bd);
 inline constexpr Colour kRose = rgb(0xff6f8e);
 inline constexpr Colour kViolet = rgb(0xa070ff);
+/// The figures of coins, the thread through a chain, and zone mode.
+inline constexpr Colour kCoinGold = rgb(0xffdf8a);
+inline constexpr Colour kThreadLight = rgb(0xfff2c4);
+inline constexpr Colour kZonePink = rgb(0xff8ae6);
 
 /// Drawing orders. Screens are drawn at 0 and have the room up to the next.
 inline constexpr int kSkyOrder = -200;

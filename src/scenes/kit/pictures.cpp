@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/canvas.h"
 #include "scenes/kit/gem_looks.h"
 
 namespace quill::kit {
@@ -56,6 +57,10 @@ GameObject& pill(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
 
 GameObject& well(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
   return frame(parent, std::move(name), at, size, "ui/well", 32);
+}
+
+void cover(GameObject& object, Colour colour) {
+  object.add<Image>({.size = Canvas::kCover, .colour = colour});
 }
 
 void divider(GameObject& parent, Vec2 at, float width) {

@@ -23,6 +23,8 @@ GameObject& plate(GameObject& parent, std::string name, Vec2 at, Vec2 size);
 GameObject& pill(GameObject& parent, std::string name, Vec2 at, Vec2 size);
 /// A dark hollow in a panel, for lists and fields.
 GameObject& well(GameObject& parent, std::string name, Vec2 at, Vec2 size);
+/// Not a child: fills the whole screen around `object`, which is on a canvas, with one colour.
+void cover(GameObject& object, Colour colour);
 /// A gold hairline with a lozenge in the middle.
 void divider(GameObject& parent, Vec2 at, float width);
 

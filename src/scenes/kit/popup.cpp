@@ -1,5 +1,6 @@
 #include "scenes/kit/popup.h"
 
+#include "data/gem_ids.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
@@ -38,7 +39,7 @@ Popup layOver(GameObject& parent, const std::string& name, float darkness, Span 
   root.add<PopupSwitch>(view);
 
   view.order = kPopupOrder;
-  view.add<Image>({.size = Canvas::kCover, .colour = withAlpha(kNight, darkness)});
+  cover(view, withAlpha(kNight, darkness));
   view.add<TouchArea>(Canvas::kCover);
   GameObject& card = view.addChild("card");
 
@@ -81,7 +82,7 @@ GameObject& loadingMark(GameObject& parent, const std::string& name) {
   light(added.card, "fx/glow", {0, 0}, Vec2(620), withAlpha(kViolet, 0.5f));
   picture(added.card, "ui/disc", {0, 0}, Vec2(260));
   spin(picture(added.card, "ui/spinner", {0, 0}, Vec2(180)).object(), -1);
-  pulse(gem(added.card, {0, 0}, 44, 100).object(), 1.12f, 1);
+  pulse(gem(added.card, {0, 0}, 44, gem_id::kDiamond).object(), 1.12f, 1);
   return added.root;
 }
 

@@ -6,8 +6,9 @@
 #include "scenes/kit/logo.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/login/login_labels.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/login/login_steps.h"
+#include "scenes/login/scene_texts.h"
 
 namespace quill {
 namespace {
@@ -95,82 +96,111 @@ void addLogoLayer(Animator& animator, GameObject& logo) {
       .on("registEnd", {"logoUp"});
 }
 
-}  // namespace
+struct LoginView {
+  GameObject& page;
+  kit::Logo logo;
+  /// The firework with which the logo goes.
+  GameObject& farewell;
+  LanguageStep language;
+  NameStep name;
+  StartPrompt prompt;
+  kit::Notice offline;
+  kit::Notice online;
+  kit::Notice refused;
+  kit::Notice registered;
+};
 
-void buildLogin(const Stage& stage) {
-  GameObject& root = stage.login;
+LoginView addView(GameObject& root) {
   GameObject& page = root.addChild("page");
   const kit::Logo logo = kit::logo(page, kLogoMiddle);
   GameObject& farewell = logo.object.addChild("farewell", logo.gem.position);
   kit::firework(farewell, 620, kit::kGold);
+  return {.page = page,
+          .logo = logo,
+          .farewell = farewell,
+          .language = languageStep(page),
+          .name = nameStep(page),
+          .prompt = startPrompt(page),
+          .offline = notice(root, "connectionError", "online/offline", texts::kTryAgain),
+          .online = notice(root, "connectionSuccess", "online/connected", texts::kGoOn),
+          .refused = notice(root, "nameError", "online/name_refused", texts::kClose),
+          .registered = registeredNotice(root)};
+}
 
-  const LanguageStep language = languageStep(page);
-  const NameStep name = nameStep(page);
-  const StartPrompt prompt = startPrompt(page);
-  const kit::Notice offline = notice(root, "connectionError", "online/offline", texts::kTryAgain);
-  const kit::Notice online = notice(root, "connectionSuccess", "online/connected", texts::kGoOn);
-  const kit::Notice refused = notice(root, "nameError", "online/name_refused", texts::kClose);
-  const kit::Notice registered = registeredNotice(root);
-  kit::localize(registered.close.label, texts::kGoOn);
+void animate(const LoginView& view, Animator& animator, logInScript& login) {
+  constexpr float kFarewellTime = 0.6f;
+  animator.state("arrive", kit::arrive(view.page).hide(view.prompt.object, 0).hide(view.farewell, 0));
+  animator
+      .state("start",
+             Clip()
+                 .show(view.farewell, 0)
+                 .fade(view.page, 1, 0, {kFarewellTime - kit::kLeaveTime, kFarewellTime, Ease::kInOut})
+                 .scale(view.page, 1, 1.06f, {0, kFarewellTime, Ease::kIn})
+                 .call(kFarewellTime, login, &logInScript::titaleStartCalc)
+                 .blockingTaps())
+      .on("start", {"arrive"});
+  addLogoLayer(animator, view.logo.object);
+  animator.layer("Prompt").state("prompt", view.prompt.entrance).on("titleDraw").on("registEnd");
+
+  Clip languageExit = stepExit(view.language.object, 0.25f);
+  languageExit.call(languageExit.length(), login, &logInScript::enterNameCalc);
+  addLayer(animator, "languageSet", view.language.entrance, {"languageSetEnd"}, languageExit);
+  addLayer(animator, "entryName",
+           Clip(view.name.entrance).call(0.1f, view.name.field.input, &TextInput::focus),
+           {"regist", "ConnectError"}, stepExit(view.name.object, 0));
+  addNoticeLayer(animator, view.offline, "ConnectError", "ConnectErrorEnd", "refuse");
+  addNoticeLayer(animator, view.online, "connectEnableStart", "connectEnableEnd", "select");
+  addNoticeLayer(animator, view.refused, "nameError", "nameErrorEnd", "refuse");
+  addNoticeLayer(animator, view.registered, "regist", "registEnd", "rankUpSE");
+}
+
+void bindButtons(const LoginView& view, Animator& animator, logInScript& login) {
+  for (int index = 0; index < kLanguageCount; ++index) {
+    view.language.languages.buttons.at(index)->onTap(login, &logInScript::buttonCalc, index);
+  }
+  view.name.icons.buttons.at(0)->onTap(login, &logInScript::menButtonCalc);
+  view.name.icons.buttons.at(1)->onTap(login, &logInScript::womenButtonCalc);
+  view.name.icons.buttons.at(2)->onTap(login, &logInScript::noButtonCalc);
+  view.name.registerButton.onTap(login, &logInScript::getInputField);
+  view.name.field.input.onSubmit = [script = Handle(login)] { script->getInputField(); };
+  view.offline.close.button.onTap(login, &logInScript::ConnectErrorInfoTapCalc)
+      .onTap(login, &logInScript::ReConnectCalc);
+  view.online.close.button.onTap(animator, &Animator::setTrigger, "connectEnableEnd")
+      .onTap(login, &logInScript::ConnectEnableTapCalc);
+  view.refused.close.button.onTap(login, &logInScript::nameErrorEndCalc)
+      .onTap(view.name.field.input, &TextInput::focus);
+  view.registered.close.button.onTap(login, &logInScript::RegistEndCalc);
+  view.prompt.button.onTap(login, &logInScript::startChangeAnimCalc);
+}
+
+}  // namespace
+
+void buildLogin(const Stage& stage) {
+  GameObject& root = stage.login;
+  const LoginView view = addView(root);
+  kit::localize(view.registered.close.label, texts::kGoOn);
 
   auto& animator = root.add<Animator>();
   auto& login = root.add<logInScript>({.titleRoot = stage.title,
                                        .sysObj = stage.system,
                                        .rankingRoot = stage.rankingData,
-                                       .infoText = offline.message,
-                                       .enableInfoText = online.message,
-                                       .errorInfoText = refused.message,
-                                       .registInfoText = registered.message,
-                                       .nameInput = name.field.input,
-                                       .nameInputPlaceholder = name.field.placeholder,
-                                       .selectIconText = name.iconLabel,
-                                       .languageButtons = language.languages.animators,
-                                       .iconButtons = name.icons.animators,
+                                       .infoText = view.offline.message,
+                                       .enableInfoText = view.online.message,
+                                       .errorInfoText = view.refused.message,
+                                       .registInfoText = view.registered.message,
+                                       .nameInput = view.name.field.input,
+                                       .nameInputPlaceholder = view.name.field.placeholder,
+                                       .selectIconText = view.name.iconLabel,
+                                       .languageButtons = view.language.languages.animators,
+                                       .iconButtons = view.name.icons.animators,
                                        .particle = dust(),
                                        .clickSE = kit::sound("clickSE"),
                                        .startSE = kit::sound("startSE")});
   kit::music(root, "kankyo");
-  root.add<LoginStatus>(login, name.registerButton, kit::loadingMark(root, "connecting"));
+  root.add<LoginStatus>(login, view.name.registerButton, kit::loadingMark(root, "connecting"));
 
-  constexpr float kFarewellTime = 0.6f;
-  animator.state("arrive", kit::arrive(page).hide(prompt.object, 0).hide(farewell, 0));
-  animator
-      .state("start", Clip()
-                          .show(farewell, 0)
-                          .fade(page, 1, 0, {kFarewellTime - kit::kLeaveTime, kFarewellTime, Ease::kInOut})
-                          .scale(page, 1, 1.06f, {0, kFarewellTime, Ease::kIn})
-                          .call(kFarewellTime, login, &logInScript::titaleStartCalc)
-                          .blockingTaps())
-      .on("start", {"arrive"});
-  addLogoLayer(animator, logo.object);
-  animator.layer("Prompt").state("prompt", prompt.entrance).on("titleDraw").on("registEnd");
-
-  Clip languageExit = stepExit(language.object, 0.25f);
-  languageExit.call(languageExit.length(), login, &logInScript::enterNameCalc);
-  addLayer(animator, "languageSet", language.entrance, {"languageSetEnd"}, languageExit);
-  addLayer(animator, "entryName", Clip(name.entrance).call(0.1f, name.field.input, &TextInput::focus),
-           {"regist", "ConnectError"}, stepExit(name.object, 0));
-  addNoticeLayer(animator, offline, "ConnectError", "ConnectErrorEnd", "refuse");
-  addNoticeLayer(animator, online, "connectEnableStart", "connectEnableEnd", "select");
-  addNoticeLayer(animator, refused, "nameError", "nameErrorEnd", "refuse");
-  addNoticeLayer(animator, registered, "regist", "registEnd", "rankUpSE");
-
-  for (int index = 0; index < kLanguageCount; ++index) {
-    language.languages.buttons.at(index)->onTap(login, &logInScript::buttonCalc, index);
-  }
-  name.icons.buttons.at(0)->onTap(login, &logInScript::menButtonCalc);
-  name.icons.buttons.at(1)->onTap(login, &logInScript::womenButtonCalc);
-  name.icons.buttons.at(2)->onTap(login, &logInScript::noButtonCalc);
-  name.registerButton.onTap(login, &logInScript::getInputField);
-  name.field.input.onSubmit = [script = Handle(login)] { script->getInputField(); };
-  offline.close.button.onTap(login, &logInScript::ConnectErrorInfoTapCalc)
-      .onTap(login, &logInScript::ReConnectCalc);
-  online.close.button.onTap(animator, &Animator::setTrigger, "connectEnableEnd")
-      .onTap(login, &logInScript::ConnectEnableTapCalc);
-  refused.close.button.onTap(login, &logInScript::nameErrorEndCalc)
-      .onTap(name.field.input, &TextInput::focus);
-  registered.close.button.onTap(login, &logInScript::RegistEndCalc);
-  prompt.button.onTap(login, &logInScript::startChangeAnimCalc);
+  animate(view, animator, login);
+  bindButtons(view, animator, login);
 }
 
 }  // namespace quill

@@ -8,8 +8,8 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/login/login_labels.h"
 #include "scenes/login/player_portrait.h"
+#include "scenes/login/scene_texts.h"
 
 namespace quill {
 namespace {

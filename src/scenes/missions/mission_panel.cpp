@@ -4,7 +4,7 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/result/celebrations.h"
+#include "scenes/kit/sounds.h"
 
 namespace quill {
 namespace {
@@ -34,7 +34,7 @@ void buildStarWon(GameObject& effect, GameObject& text) {
 
   const Vec2 overText = text.position - effect.parent()->position;
   GameObject& banner = effect.addChild("banner", overText);
-  kit::localize(addRibbon(banner, "result/ribbon_rose"), kMissionClear);
+  kit::localize(kit::ribbon(banner, "ui/ribbon_rose"), kMissionClear);
 
   GameObject& reward = kit::pill(effect, "reward", {0, 0}, {270, 100});
   kit::picture(reward, "ui/coin", {-82, 0}, Vec2(74));
@@ -91,9 +91,8 @@ missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage) 
     return kit::picture(content, "ui/star_empty", {kStarsX + place * kStarSize, -34}, Vec2(kStarSize));
   };
 
-  TextStyle title = kit::heading({232, 62}, 36);
-  TextStyle description = kit::body({kMissionWidth, 124}, 40);
-  title.wrap = description.wrap = false;
+  const TextStyle title = kit::heading({232, 62}, 36).unwrapped();
+  const TextStyle description = kit::body({kMissionWidth, 124}, 40).unwrapped();
   Text& info = kit::label(content, "infoText", {kMissionX, 14}, description);
   const auto starWon = [&text = info.object()](GameObject& effect) { buildStarWon(effect, text); };
 

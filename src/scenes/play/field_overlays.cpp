@@ -7,12 +7,12 @@
 #include "play/clock/time_script.h"
 #include "play/field/tum_script.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/banner.h"
 #include "scenes/play/field_orders.h"
-#include "scenes/play/followers.h"
 #include "scenes/play/hud.h"
 #include "scenes/play/scene_texts.h"
 
@@ -20,8 +20,8 @@ namespace quill {
 namespace {
 
 /// In the play root's terms: behind all gems, and between the gems and those that are raised.
-constexpr int kBehindGemsOrder = kGemGlowOrder - 1;
-constexpr int kDimOrder = kGemLabelOrder + 1;
+constexpr int kBehindGemsOrder = field_order::kGemGlow - 1;
+constexpr int kDimOrder = field_order::kGemLabel + 1;
 
 GameObject& layerAt(GameObject& page, std::string name, int order) {
   GameObject& layer = page.addChild(std::move(name));
@@ -33,7 +33,8 @@ GameObject& layerAt(GameObject& page, std::string name, int order) {
 GameObject& fieldSized(GameObject& parent) {
   constexpr float kUnitsPerFieldUnit = 200;
   GameObject& child = parent.addChild("fieldSized");
-  everyFrame(child, [&child, &parent] { child.scale = 1.f / (kUnitsPerFieldUnit * parent.worldScale()); });
+  kit::everyFrame(child,
+                  [&child, &parent] { child.scale = 1.f / (kUnitsPerFieldUnit * parent.worldScale()); });
   return child;
 }
 
@@ -45,7 +46,7 @@ Clip countdown(GameObject& page, GameObject& field, GameObject& clock, GameObjec
       kit::light(alarm, "hud/vignette", {0, 0}, Canvas::kCover, withAlpha(kAlarm, 0.8f)).object();
   constexpr float kBetweenBeats = 0.4f;
   edges.alpha = kBetweenBeats;
-  fadeWith(alarm, 0.5f, [&field, &clock] {
+  kit::fadeWith(alarm, 0.5f, [&field, &clock] {
     return clock.get<timeScript>().nowTime <= timeScript::kCountdownFrom && !field.get<tumScript>().endFlag;
   });
 
@@ -72,7 +73,7 @@ Clip countdown(GameObject& page, GameObject& field, GameObject& clock, GameObjec
 
 Clip dim(GameObject& page) {
   GameObject& veil = layerAt(page, "dim", kDimOrder);
-  veil.add<Image>({.size = Canvas::kCover, .colour = withAlpha(kit::kNight, 0.68f)});
+  kit::cover(veil, withAlpha(kit::kNight, 0.68f));
   veil.alpha = 0;
   return Clip().fade(veil, 0, 1, {0, 0.15f}).fade(veil, 1, 0, {0.7f, 1, Ease::kInOut});
 }
@@ -80,8 +81,8 @@ Clip dim(GameObject& page) {
 /// The sky goes out and the gems hang before an eclipse, for as long as the mode lasts.
 Clip blackMode(GameObject& page, GameObject& field) {
   GameObject& night = layerAt(page, "blackMode", kBehindGemsOrder);
-  night.add<Image>({.size = Canvas::kCover, .colour = rgb(0x020106, 0.93f)});
-  fadeWith(night, 0.35f, [&field] { return field.get<tumScript>().blackFlag; });
+  kit::cover(night, rgb(0x020106, 0.93f));
+  kit::fadeWith(night, 0.35f, [&field] { return field.get<tumScript>().blackFlag; });
   GameObject& eclipse = fieldSized(night).addChild("eclipse", kFieldCentre);
   kit::rays(eclipse, {0, 0}, 900, kit::kViolet);
   kit::light(eclipse, "fx/ring", {0, 0}, Vec2(1160), rgb(0xd8c2ff));

@@ -12,7 +12,7 @@
 #include "play/pools/merge_pools.h"
 #include "play/pools/timers.h"
 #include "play/screen/shake.h"
-#include "scenes/kit/effects.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/play/effects/effects.h"
 #include "scenes/play/field_orders.h"
 #include "scenes/play/field_sky.h"
@@ -108,7 +108,7 @@ void buildField(const FieldWiring& wiring) {
                                      .blackGauge = wiring.blackGauge});
 
   GameObject& threads = Main.addChild("threads");
-  threads.order = kOverGemsOrder;
+  threads.order = field_order::kOverGems;
   threads.add<ChainThread>(field.chain1);
   threads.add<ChainThread>(field.chain2);
 }

@@ -41,7 +41,7 @@ class Turntable : public Component {
 GameObject& addDial(GameObject& parent) {
   constexpr int kSectors = 12;
   GameObject& dial = parent.addChild("dial");
-  dial.order = kDecorationOrder;
+  dial.order = field_order::kDecoration;
   for (int i = 0; i < kSectors; ++i) {
     GameObject& arm = dial.addChild("sector");
     arm.rotation.z = 360.f * float(i) / kSectors;
@@ -53,7 +53,7 @@ GameObject& addDial(GameObject& parent) {
 GameObject& addFractal(GameObject& parent) {
   const auto material = std::make_shared<Material>(Material{.shader = "fractal"});
   GameObject& fractal = parent.addChild("fractal");
-  fractal.order = kZoneSkyOrder;
+  fractal.order = field_order::kZoneSky;
   fractal.add<Image>({.size = kSkySize, .material = material});
   auto& control = fractal.add<controlMandelbrot>(material);
   control.maxShape = 1;
@@ -67,7 +67,7 @@ GameObject& addFractal(GameObject& parent) {
 RingController& addRing(GameObject& parent) {
   const auto material = std::make_shared<Material>(Material{.shader = "ring"});
   GameObject& ring = parent.addChild("ring");
-  ring.order = kEffectOrder;
+  ring.order = field_order::kEffect;
   ring.add<Image>({.size = Vec2(kRingSize), .blend = Blend::kAdd, .material = material});
   auto& control = ring.add<RingController>(material);
   control.blur = 0.12f;
@@ -76,17 +76,12 @@ RingController& addRing(GameObject& parent) {
 
 ParticleSystem& addEmitter(GameObject& parent, std::string name, ParticleLook look) {
   GameObject& emitter = parent.addChild(std::move(name));
-  emitter.order = kDecorationOrder;
+  emitter.order = field_order::kDecoration;
   return emitter.add<ParticleSystem>(std::move(look));
 }
 
-}  // namespace
-
-FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
-  GameObject& sky = root.addChild("bgCtrl", centre);
-  GameObject& fractal = addFractal(sky);
-  GameObject& dial = addDial(sky);
-  RingController& ring = addRing(sky);
+/// The opening, the change to zone mode and the way back.
+void animateSky(GameObject& sky, GameObject& fractal, GameObject& dial, RingController& ring) {
   GameObject& band = ring.object();
 
   const auto setPace = [&turntable = dial.add<Turntable>()](float pace) {
@@ -133,6 +128,15 @@ FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
                           .call(0.7f, control, &BgctrlScript::stopCalc)
                           .hide(band, kSweep))
       .on("end", {"zone"});
+}
+
+}  // namespace
+
+FieldSky buildFieldSky(GameObject& root, Vec2 centre) {
+  GameObject& sky = root.addChild("bgCtrl", centre);
+  GameObject& fractal = addFractal(sky);
+  GameObject& dial = addDial(sky);
+  animateSky(sky, fractal, dial, addRing(sky));
 
   return {.bgCtrl = sky,
           .normalP = addEmitter(sky, "normalP",

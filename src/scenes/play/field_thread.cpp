@@ -8,13 +8,13 @@
 #include "platform/graphics/camera.h"
 #include "play/field/chain.h"
 #include "scenes/kit/gem_looks.h"
+#include "scenes/kit/palette.h"
 #include "scenes/play/effects/gem_effect.h"
 
 namespace quill {
 namespace {
 
 constexpr float kFlightSeconds = 0.11f;
-constexpr Colour kThreadColour = rgb(0xfff2c4);
 constexpr Colour kBedColour = rgb(0x7a3c00, 0.7f);
 
 Mat4 placed(Vec3 at, float radians = 0) {
@@ -63,16 +63,16 @@ void ChainThread::onDraw(DrawContext& context) const {
   const auto running = static_cast<float>(std::fmod(engine().time() * 2.5, 1));
   for (std::size_t i = 0; i < beads_.size(); ++i) {
     const Vec3 at = beads_[i].position;
-    context.add(QuadShape{&knot_, Vec2(0.42f), Blend::kAdd}, placed(at), kThreadColour);
+    context.add(QuadShape{&knot_, Vec2(0.42f), Blend::kAdd}, placed(at), kit::kThreadLight);
     if (i == 0) continue;
     const Vec3 from = beads_[i - 1].position;
-    drawLine(context, from, at, 0.34f, kThreadColour);
+    drawLine(context, from, at, 0.34f, kit::kThreadLight);
     context.add(QuadShape{&spark_, Vec2(0.4f), Blend::kAdd}, placed(glm::mix(from, at, running)), kWhite);
   }
 
   if (!chain_.tracing()) return;
   const Vec3 finger = scene().camera().screenToPlane(pointer().position);
-  drawLine(context, beads_.back().position, finger, 0.2f, withAlpha(kThreadColour, 0.5f));
+  drawLine(context, beads_.back().position, finger, 0.2f, withAlpha(kit::kThreadLight, 0.5f));
   context.add(QuadShape{&spark_, Vec2(0.75f), Blend::kAdd}, placed(finger, running * kPi / 2), kWhite);
 }
 

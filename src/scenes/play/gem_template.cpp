@@ -1,16 +1,17 @@
 #include "scenes/play/gem_template.h"
 
 #include "platform/engine/engine.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "play/gem/contacts.h"
 #include "play/gem/tum_type.h"
 #include "play/numbers/m_num_draw_script.h"
-#include "scenes/kit/effects.h"
 #include "scenes/kit/gem_looks.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/play/effects/effects.h"
 #include "scenes/play/effects/popups.h"
 #include "scenes/play/field_orders.h"
@@ -45,7 +46,7 @@ GameObject& switchedOff(GameObject& parent, std::string name, int order) {
 }
 
 GemView& addRim(GameObject& body, std::string name, Colour colour) {
-  return switchedOff(body, std::move(name), kGemRimOrder)
+  return switchedOff(body, std::move(name), field_order::kGemRim)
       .add<GemView>({.catalogue = kit::gemLook, .colour = colour, .silhouette = true});
 }
 
@@ -68,23 +69,23 @@ GemView& addRawStone(GameObject& body) {
 }
 
 GameObject& addRays(GameObject& upright) {
-  GameObject& rays = switchedOff(upright, "Ray", kGemRimOrder);
+  GameObject& rays = switchedOff(upright, "Ray", field_order::kGemRim);
   kit::spin(kit::light(rays, "fx/starburst", {0, 0}, Vec2(1.7f), withAlpha(kit::kIce, 0.75f)).object(), 12);
   GameObject& star = kit::light(rays, "fx/spark", {0, 0}, Vec2(1.25f), withAlpha(kWhite, 0.22f)).object();
-  star.order = kOverGemsOrder - kGemRimOrder;
+  star.order = field_order::kOverGems - field_order::kGemRim;
   kit::pulse(star, 0.6f, 1.4f);
   return rays;
 }
 
 GameObject& addHalo(GameObject& upright) {
-  GameObject& halo = switchedOff(upright, "haloEff", kGemRimOrder);
+  GameObject& halo = switchedOff(upright, "haloEff", field_order::kGemRim);
   kit::spin(kit::light(halo, "field/halo", {0, 0}, Vec2(1.15f), kit::kGold).object(), 16);
   playOnEnable(halo, Clip().scale(halo, 0.6f, 1, {0, 0.35f, Ease::kOutBack}));
   return halo;
 }
 
 GameObject& addWarning(GameObject& upright) {
-  GameObject& warning = switchedOff(upright, "expCircle", kOverGemsOrder);
+  GameObject& warning = switchedOff(upright, "expCircle", field_order::kOverGems);
   kit::spin(kit::light(warning, "field/warning", {0, 0}, Vec2(0.98f), kit::kGold).object(), -5);
   warning.add<ParticleSystem>({.sprite = "fx/spark",
                                .colours = {kit::kIvory, kit::kGold},
@@ -100,7 +101,7 @@ GameObject& addWarning(GameObject& upright) {
 
 GameObject& addLabel(GameObject& upright) {
   constexpr int kPlaces = 3;
-  GameObject& label = switchedOff(upright, "mNumImg", kGemLabelOrder);
+  GameObject& label = switchedOff(upright, "mNumImg", field_order::kGemLabel);
   GameObject& bounce = label.addChild("bounce");
   kit::picture(bounce, "fx/glow", {0, 0}, {0.66f, 0.6f}, withAlpha(kit::kNight, 0.55f));
   GameObject& row = bounce.addChild("row");
@@ -115,7 +116,7 @@ GameObject& addLabel(GameObject& upright) {
 
 void addGlints(GameObject& upright) {
   GameObject& glints = upright.addChild("glints", {-0.08f, 0.1f});
-  glints.order = kOverGemsOrder;
+  glints.order = field_order::kOverGems;
   // Each starts at its own point of the period, so that the gems do not glint in step.
   const float period = glints.scene().engine().effectsRandom().within(3, 9);
   const float at = glints.scene().engine().effectsRandom().within(0.5f, period - 0.6f);
@@ -238,10 +239,10 @@ void buildGem(GameObject& object, const GemEffects& effects) {
 
   GameObject& upright = raised.addChild("upright");
   Image& aura = kit::light(upright, "field/aura", {0, 0}, Vec2(1.04f), kWhite);
-  aura.object().order = kGemGlowOrder;
+  aura.object().order = field_order::kGemGlow;
   Image& fuse = kit::light(upright, "field/fuse", {0, 0}, Vec2(0.84f), kWhite);
   fuse.fill = Fill::kClockwiseFromTop;
-  fuse.object().order = kOverGemsOrder;
+  fuse.object().order = field_order::kOverGems;
   addGlints(upright);
   GameObject& rays = addRays(upright);
 

@@ -11,10 +11,11 @@
 #include "play/items/item_script.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/play/followers.h"
 
 namespace quill {
 namespace {
@@ -25,7 +26,6 @@ constexpr float kSideX = 400;
 constexpr Vec2 kSidePill{236, 92};
 constexpr Vec2 kRightButton{388, -808};
 constexpr float kButtonSize = 228;
-constexpr Colour kCoinGold = rgb(0xffdf8a);
 
 Clip bump(GameObject& object, float peak) { return Clip().scale(object, 1, peak, {0, 0.28f, Ease::kPulse}); }
 
@@ -34,15 +34,15 @@ GameObject& scorePlate(GameObject& bar) {
   GameObject& glow = kit::light(plate, "fx/glow", {0, 0}, {620, 190}, withAlpha(kit::kGold, 0.55f)).object();
   glow.alpha = 0;
   scoreScript& score = kit::number(plate, "score", {0, 0}, 96, 440, kit::kIvory);
-  playOnRise(plate, bump(score.object(), 1.14f).fade(glow, 1, 0, {0, 0.45f}),
-             [&score] { return float(score.shown()); });
+  kit::playOnRise(plate, bump(score.object(), 1.14f).fade(glow, 1, 0, {0, 0.45f}),
+                  [&score] { return float(score.shown()); });
   return score.object();
 }
 
 Image& levelPill(GameObject& bar, const systemScript& store) {
   GameObject& pill = kit::pill(bar, "levelPlate", {-kSideX, kTopRow}, kSidePill);
   Text& level = kit::label(pill, "playerLevel", {0, 15}, kit::heading({170, 44}, 32));
-  everyFrame(pill, [&level, &store] { level.text = "LV " + std::to_string(store.level); });
+  kit::everyFrame(pill, [&level, &store] { level.text = "LV " + std::to_string(store.level); });
   return kit::gauge(pill, "levelGauge", {0, -18}, {164, 22});
 }
 
@@ -50,9 +50,9 @@ GameObject& coinPill(GameObject& bar) {
   constexpr Vec2 kCoinAt{-70, 0};
   GameObject& pill = kit::pill(bar, "coinPlate", {kSideX, kTopRow}, kSidePill);
   GameObject& coin = kit::picture(pill, "ui/coin", kCoinAt, Vec2(68)).object();
-  scoreScript& count = kit::number(pill, "coins", {30, 0}, 50, 124, kCoinGold);
+  scoreScript& count = kit::number(pill, "coins", {30, 0}, 50, 124, kit::kCoinGold);
   count.object().tag = kCoinNumTag;
-  playOnRise(pill, bump(coin, 1.35f), [&count] { return float(count.shown()); });
+  kit::playOnRise(pill, bump(coin, 1.35f), [&count] { return float(count.shown()); });
   GameObject& goal = pill.addChild("coinRoot", kCoinAt);
   goal.tag = kCoinGoalTag;
   return goal;
@@ -67,7 +67,7 @@ BoostGauge::Setup boostBadge(GameObject& bar, std::string name, float x, int gem
   ring.fill = Fill::kClockwiseFromTop;
   kit::sway(kit::gem(badge, {0, 0}, 31, gemId).object(), 18, 3);
   kit::bob(kit::picture(badge, "hud/boost", {44, -38}, Vec2(44)).object(), 8, 0.8f);
-  return {.icon = switchFor(badge), .gage = ring};
+  return {.icon = kit::switchFor(badge), .gage = ring};
 }
 
 /// Seconds and two smaller decimals under `digits`, centred on it while there are two integer places.
@@ -97,14 +97,14 @@ SlidingGauge slidingGauge(GameObject& view, float x, Colour colour) {
   Image& bar = kit::picture(track, "ui/bar", {0, 0}, kBar, colour);
   bar.border = 20;
   GameObject& front = track.addChild("front");
-  everyFrame(track, [&bar, &front] {
+  kit::everyFrame(track, [&bar, &front] {
     bar.fillAmount = std::max(1 + front.position.x / SlidingGauge::kLength, 0.f);
   });
 
   GameObject& tip = front.addChild("tip", {kBar.x / 2, 0});
   kit::light(tip, "fx/glow", {0, 0}, Vec2(130), colour);
   kit::spin(kit::light(tip, "fx/spark", {0, 0}, Vec2(84), kWhite).object(), -2);
-  return {.root = switchFor(view), .front = front};
+  return {.root = kit::switchFor(view), .front = front};
 }
 
 kit::Pressable roundButton(GameObject& bar, std::string name, Vec2 at) {
@@ -137,17 +137,17 @@ ClockView buildClockView(GameObject& parent, GameObject& clock) {
   GameObject& running = view.addChild("running");
   Image& aura = kit::light(running, "fx/glow", {0, 0}, {620, 260}, kit::kIce);
   kit::blink(aura.object(), 0.55f, 0.5f);
-  GameObject& timeEff = switchFor(running, 0.12f);
+  GameObject& timeEff = kit::switchFor(running, 0.12f);
 
   GameObject& pill = kit::pill(view, "clockPlate", {0, 0}, {336, 104});
   GameObject& gain = kit::light(pill, "fx/glow", {0, 0}, {560, 220}, kit::kMint).object();
   gain.alpha = 0;
-  playOnRise(pill, bump(pill, 1.18f).fade(gain, 1, 0, {0, 0.7f}), seconds);
+  kit::playOnRise(pill, bump(pill, 1.18f).fade(gain, 1, 0, {0, 0.7f}), seconds);
   GameObject& hourglass = kit::picture(pill, "hud/hourglass", {-112, 0}, {48, 60}).object();
   GameObject& digits = pill.addChild("digits", {kDigitsX, 0});
   const ClockFace face = clockFace(digits, kPitch, kit::kIce, true);
 
-  everyFrame(view, [=, &aura, &digits, &hourglass, &timeEff] {
+  kit::everyFrame(view, [=, &aura, &digits, &hourglass, &timeEff] {
     const Colour colour = seconds() <= timeScript::kCountdownFrom ? kit::kRose : kit::kIce;
     aura.colour = withAlpha(colour, 0.7f);
     for (const auto& glyph : digits.children()) glyph->get<Image>().colour = colour;
@@ -164,11 +164,10 @@ ClockView buildClockView(GameObject& parent, GameObject& clock) {
 
 ModeGauges buildModeGauges(GameObject& page, GameObject& field) {
   GameObject& gauges = page.addChild("modeGauges");
-  fadeWith(gauges, 0.25f, [&field] { return !field.get<tumScript>().endFlag; });
+  kit::fadeWith(gauges, 0.25f, [&field] { return !field.get<tumScript>().endFlag; });
 
-  constexpr Colour kZonePink = rgb(0xff8ae6);
   GameObject& zone = gauges.addChild("zoneGauge", {0, 618});
-  kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kZonePink, 0.5f)).object(), 0.5f,
+  kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kit::kZonePink, 0.5f)).object(), 0.5f,
              0.9f);
   kit::pill(zone, "plate", {0, 0}, {810, 76});
 
@@ -176,7 +175,7 @@ ModeGauges buildModeGauges(GameObject& page, GameObject& field) {
   kit::pill(black, "plate", {0, 0}, {730, 76});
   kit::pulse(kit::picture(black, "hud/eclipse", {-322, 0}, Vec2(116)).object(), 1.15f, 1);
 
-  return {.zone = slidingGauge(zone, -72, kZonePink),
+  return {.zone = slidingGauge(zone, -72, kit::kZonePink),
           .zoneTimer = clockFace(zone.addChild("zoneTime", {312, 0}), 29, kit::kIvory, false),
           .black = slidingGauge(black, 34, kit::kViolet)};
 }

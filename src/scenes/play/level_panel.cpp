@@ -5,10 +5,11 @@
 #include "data/common_texts.h"
 #include "play/level_up/level_result_script.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/play/followers.h"
+#include "scenes/play/gauge_colours.h"
 #include "scenes/play/scene_texts.h"
 
 namespace quill {
@@ -21,10 +22,9 @@ Template levelUpEffect() {
   return kit::effect("levelUpEff", 1.2f, [](GameObject& effect) {
     effect.order = 1;
     kit::firework(effect, 150, kit::kGold);
-    TextStyle style = kit::heading({190, 56}, 38);
-    style.outline = 5;
-    style.wrap = false;
-    GameObject& words = kit::label(effect, "words", {0, 0}, style, texts::kLevelUp).object();
+    GameObject& words = kit::label(effect, "words", {0, 0},
+                                   kit::heading({190, 56}, 38).outlined(5).unwrapped(), texts::kLevelUp)
+                            .object();
     playOnEnable(effect, Clip()
                              .sound("gemLevelUp", 0)
                              .scale(words, 0.3f, 1, {0, 0.3f, Ease::kOutBack})
@@ -44,7 +44,7 @@ GameObject& capMark(GameObject& slot) {
 /// Ticks while any of the gauges rises.
 void tickWhileFilling(GameObject& object, std::vector<Ref<Image>> gauges) {
   constexpr float kFillPerTick = 0.05f;
-  playOnRise(object, Clip().sound("levelGageSE", 0), [gauges = std::move(gauges)] {
+  kit::playOnRise(object, Clip().sound("levelGageSE", 0), [gauges = std::move(gauges)] {
     float ticks = 0;
     for (const auto& gauge : gauges) ticks += std::floor(gauge->fillAmount / kFillPerTick);
     return ticks;
@@ -69,16 +69,15 @@ LevelPanel buildLevelPanel(GameObject& page, GameObject& sysObj, GameObject& gam
     GemView& gem = kit::gem(slot, {0, 8}, 50);
     kit::sway(gem.object(), 14, 4 + float(slotNo % 4) * 0.7f);
     Image& gauge = kit::gauge(slot, "gauge", {0, -102}, {148, 22});
-    TextStyle gain = kit::caption({120, 40}, 28, Align::kRight);
-    gain.colour = kit::kMint;
-    gain.outline = 4;
-    gain.locale = "en";
+    const TextStyle gain =
+        kit::caption({120, 40}, 28, Align::kRight).coloured(kit::kMint).outlined(4).leftToRight();
     slot.add<levelResultScript>(
         {.slotNo = slotNo,
          .sysObj = sysObj,
          .gameUI = gameUI,
          .gemImg = gem,
          .gageImg = gauge,
+         .gaugeColour = gaugeColour,
          .levelText = kit::label(slot, "level", {0, -66}, kit::heading({160, 46}, 33)),
          .getExpText = kit::label(slot, "getExp", {16, 66}, gain),
          .capImg = capMark(slot),

@@ -11,13 +11,14 @@
 #include "play/screen/ui_script.h"
 #include "scenes/kit/developer_menu.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/play/coin_templates.h"
 #include "scenes/play/effects/popups.h"
 #include "scenes/play/field_overlays.h"
 #include "scenes/play/field_scene.h"
-#include "scenes/play/followers.h"
 #include "scenes/play/hud.h"
 #include "scenes/play/item_templates.h"
 #include "scenes/play/level_panel.h"
@@ -131,13 +132,13 @@ void PlayScene::bindButtons(UIScript& screen) const {
   GameObject& wave =
       kit::light(page_, "fx/ring", kFieldCentre, Vec2(1300), withAlpha(kit::kGold, 0.5f)).object();
   wave.alpha = 0;
-  playOnRise(wave,
-             Clip()
-                 .turn(bottom_.shakeIcon, 0, -360, {0, 0.55f})
-                 .scale(wave, 0.2f, 1, {0, 0.45f})
-                 .fade(wave, 1, 0, {0.05f, 0.45f}),
-             [&screen] { return float(screen.shakeFlag()); });
-  everyFrame(bottom_.object, [&shake = bottom_.shake, &item = bottom_.item, &field = field_] {
+  kit::playOnRise(wave,
+                  Clip()
+                      .turn(bottom_.shakeIcon, 0, -360, {0, 0.55f})
+                      .scale(wave, 0.2f, 1, {0, 0.45f})
+                      .fade(wave, 1, 0, {0.05f, 0.45f}),
+                  [&screen] { return float(screen.shakeFlag()); });
+  kit::everyFrame(bottom_.object, [&shake = bottom_.shake, &item = bottom_.item, &field = field_] {
     shake.interactable = item.interactable = !field.get<tumScript>().endFlag;
   });
 }

@@ -1,6 +1,5 @@
 #include "scenes/play/time_up_view.h"
 
-#include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
@@ -46,7 +45,7 @@ GameObject& videoMask(GameObject& card) {
 TimeUpView buildTimeUpView(GameObject& page, GameObject& adObj) {
   GameObject& veil = page.addChild("veil");
   veil.order = -1;
-  veil.add<Image>({.size = Canvas::kCover, .colour = withAlpha(kit::kNight, 0.72f)});
+  kit::cover(veil, withAlpha(kit::kNight, 0.72f));
 
   GameObject& object = page.addChild("timeUp");
   object.setActive(false);

@@ -25,9 +25,8 @@ constexpr Vec2 kMarkerSize{960, 168};
 constexpr std::array kMedals = {"online/medal_gold", "online/medal_silver", "online/medal_bronze"};
 
 /// Every cell has a box of its own and one line, so no name or number can push into its neighbour.
-Text& cell(GameObject& row, const char* name, Vec2 at, TextStyle style) {
-  style.wrap = false;
-  return kit::label(row, name, at, std::move(style));
+Text& cell(GameObject& row, const char* name, Vec2 at, const TextStyle& style) {
+  return kit::label(row, name, at, style.unwrapped());
 }
 
 GameObject& rankingRow(GameObject& parent, std::string name, Vec2 at) {

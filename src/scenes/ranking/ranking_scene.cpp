@@ -1,8 +1,8 @@
 #include "scenes/ranking/ranking_scene.h"
 
 #include "online/ranking_ctrl_script.h"
-#include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/ranking/ranking_panel.h"
 
 namespace quill {

@@ -5,7 +5,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/login/player_portrait.h"
-#include "scenes/result/result_labels.h"
+#include "scenes/result/scene_texts.h"
 
 namespace quill {
 namespace {
@@ -52,14 +52,6 @@ GameObject& cue(Clip& clip, GameObject& parent, Vec2 at, float time) {
 
 }  // namespace
 
-Text& addRibbon(GameObject& holder, const Sprite& sprite) {
-  kit::picture(holder, sprite, {0, -10}, {760, 150});
-  TextStyle style = kit::heading({480, 84}, 62);
-  style.colour = kit::kIvory;
-  style.outline = 3;
-  return kit::label(holder, "words", {0, 6}, style);
-}
-
 void addLaurels(GameObject& parent, Vec2 at, float gap, float height, float angle) {
   for (const float side : {-1.f, 1.f}) {
     GameObject& mirror = parent.addChild("laurel", at + Vec2(side * gap, 0));
@@ -79,7 +71,7 @@ NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radi
   kit::glitter(stamp, {0, 0}, {860, 190}, 90, 12);
   GameObject& breathing = stamp.addChild("breathing");
   kit::pulse(breathing, 1.035f, 1.4f);
-  Text& text = addRibbon(breathing, "result/ribbon_rose");
+  Text& text = kit::ribbon(breathing, "ui/ribbon_rose");
 
   Clip clip = Clip()
                   .sound("newRecord", 0)
@@ -106,7 +98,7 @@ Template levelUpEffect(GameObject& medal, GameObject& covered, float bannerX) {
     kit::firework(front, 300, kit::kMint);
 
     GameObject& banner = front.addChild("banner", {bannerX, 0});
-    kit::localize(addRibbon(banner, "result/ribbon_mint"), texts::kLevelUp);
+    kit::localize(kit::ribbon(banner, "ui/ribbon_mint"), texts::kLevelUp);
     kit::glitter(banner, {0, 0}, {640, 120}, 90, 14);
 
     playOnEnable(effect, Clip()
@@ -129,19 +121,14 @@ RankUpDisplay addRankUpDisplay(GameObject& canvas) {
 
   GameObject& rays = kit::rays(card, kRankPlace, 440, withAlpha(kit::kGold, 0.55f));
   GameObject& banner = card.addChild("banner", {0, 520});
-  kit::localize(addRibbon(banner, "result/ribbon_rose"), result_labels::kRankUp);
+  kit::localize(kit::ribbon(banner, "ui/ribbon_rose"), texts::kRankUp);
   playerPortrait(card, {0, 325}, 170);
 
   GameObject& wreath = card.addChild("wreath", kRankPlace);
   addLaurels(wreath, {0, 0}, 285, 400, 0);
-  Text& newRank = kit::label(card, "newRank", kRankPlace, kit::heading({440, 290}, 220));
-  newRank.style.wrap = false;
-  newRank.style.outline = 5;
-
-  TextStyle faded = kit::heading({440, 290}, 220);
-  faded.colour = kit::kMist;
-  faded.wrap = false;
-  Text& oldRank = kit::label(card, "oldRank", kRankPlace, faded);
+  const TextStyle figures = kit::heading({440, 290}, 220).unwrapped();
+  Text& newRank = kit::label(card, "newRank", kRankPlace, figures.outlined(5));
+  Text& oldRank = kit::label(card, "oldRank", kRankPlace, figures.coloured(kit::kMist));
   GameObject& arrow = card.addChild("arrow", {0, -135});
   GameObject& chevron = kit::picture(arrow, "icons/next", {0, 0}, Vec2(80)).object();
   chevron.rotation.z = 90;

@@ -32,9 +32,6 @@ struct RankUpDisplay {
 /// Adds "rankUp", with the button "close".
 RankUpDisplay addRankUpDisplay(GameObject& canvas);
 
-/// Puts a ribbon, 760 x 150, on `holder`. Returns the words on it.
-Text& addRibbon(GameObject& holder, const Sprite& sprite);
-
 /// Two laurel branches, `gap` to either side of `at`. `angle` 0 stands them up, 90 lays them flat.
 void addLaurels(GameObject& parent, Vec2 at, float gap, float height, float angle);
 

@@ -5,17 +5,18 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/missions/mission_panel.h"
 #include "scenes/result/celebrations.h"
-#include "scenes/result/result_labels.h"
+#include "scenes/result/scene_texts.h"
 #include "screens/result/level_script.h"
 
 namespace quill {
 namespace {
 
 constexpr float kCardWidth = kMissionPanelSize.x;
-constexpr Colour kCoinColour = rgb(0xffdf8a);
 
 /// Tells its object's animator when a number starts to climb ("count") and when it has stopped ("land").
 class CountWatcher : public Component {
@@ -110,9 +111,7 @@ Readout readout(GameObject& parent, const std::string& name, Vec2 at, float widt
 
 GameObject& levelMedal(GameObject& medal, const Stage& stage) {
   kit::picture(medal, "result/medal", {0, 0}, Vec2(216));
-  TextStyle word = kit::caption({104, 36}, 26);
-  word.colour = kit::kPaleGold;
-  kit::label(medal, "word", {0, 43}, word, result_labels::kLevel);
+  kit::label(medal, "word", {0, 43}, kit::caption({104, 36}, 26).coloured(kit::kPaleGold), texts::kLevel);
 
   GameObject& level = medal.addChild("level", {0, -16});
   level.scale = Vec3(1.5f);
@@ -152,8 +151,7 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
 
   kit::light(card, "fx/glow", kHeadingPlace, {900, 260}, withAlpha(kit::kGold, 0.22f));
   addLaurels(card, kHeadingPlace, 345, 230, 78);
-  Text& heading = kit::label(card, "heading", kHeadingPlace, kit::heading({440, 112}, 80));
-  heading.style.wrap = false;
+  Text& heading = kit::label(card, "heading", kHeadingPlace, kit::heading({440, 112}, 80).unwrapped());
 
   GameObject& radiance = card.addChild("radiance", kScorePlace);
   kit::rays(radiance, {0, 0}, 430, withAlpha(kit::kGold, 0.5f));
@@ -170,7 +168,7 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
   const Readout highScore = readout(best, "highScore", {-160, 0}, 310, 58, kit::kPaleGold);
   kit::picture(best, "icons/trophy", {85, 0}, Vec2(80));
   const Readout rank = readout(best, "rank", {270, 0}, 270, 58, kit::kPaleGold);
-  kit::localize(rank.caption, result_labels::kRank);
+  kit::localize(rank.caption, texts::kRank);
 
   const NewRecordMarker marker = addNewRecordMarker(card, {0, 276}, radiance);
   return {card,
@@ -195,7 +193,7 @@ LevelCard addLevelCard(GameObject& sheet, Vec2 at, const Stage& stage) {
 
   GameObject& words = card.addChild("words");
   kit::label(words, "experience", {kGaugeX - 140, 36}, kit::caption({360, 56}, 38, Align::kLeft),
-             result_labels::kExperience);
+             texts::kExperience);
   GameObject& exp = kit::number(words, "exp", {kGaugeX + 225, 36}, 58, 190, kit::kMint).object();
   Image& gauge = levelGauge(card, {kGaugeX, -34}, {650, 50});
 
@@ -219,8 +217,8 @@ CoinCard addCoinCard(GameObject& sheet, Vec2 at) {
   for (const Vec2 offset : {Vec2(-26, -20), Vec2(28, -16), Vec2(0, 20)}) {
     kit::picture(card, "ui/coin", kHeapPlace + offset, Vec2(84));
   }
-  const Readout earned = readout(card, "earned", {-165, 0}, 260, 60, kCoinColour);
-  kit::localize(earned.caption, result_labels::kCoinsEarned);
+  const Readout earned = readout(card, "earned", {-165, 0}, 260, 60, kit::kCoinGold);
+  kit::localize(earned.caption, texts::kCoinsEarned);
   kit::picture(card, "icons/next", {8, 0}, Vec2(56));
   GameObject& balance = kit::coinBalance(card, "balance", kBalancePlace, 390).object();
 

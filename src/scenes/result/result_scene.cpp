@@ -7,11 +7,12 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/missions/mission_panel.h"
 #include "scenes/ranking/ranking_panel.h"
 #include "scenes/result/celebrations.h"
 #include "scenes/result/result_cards.h"
-#include "scenes/result/result_labels.h"
+#include "scenes/result/scene_texts.h"
 
 namespace quill {
 namespace {
@@ -31,7 +32,7 @@ Exits addExits(GameObject& page, GameObject& sheet) {
   Clip clip = Clip().move(sheet, kSheetWithoutExits, {0, 0}, {0, 0.4f, Ease::kInOut});
 
   const kit::TextButton retry =
-      kit::button(root, "retry", {0, -572}, {660, 164}, kit::ButtonStyle::kGold, result_labels::kRetry);
+      kit::button(root, "retry", {0, -572}, {660, 164}, kit::ButtonStyle::kGold, texts::kRetry);
   retry.label.object().position.x = 40;
   retry.label.style.box.x = 440;
   retry.label.style.wrap = false;
@@ -63,8 +64,7 @@ ErrorPanel addErrorPanel(GameObject& canvas) {
   return {
       {popup.root, kit::label(popup.card, "message", {0, 70}, kit::body({760, 160}, 50))},
       kit::button(popup.card, "close", {0, -105}, kButtonSize, kit::ButtonStyle::kGold, texts::kClose).button,
-      kit::button(popup.card, "logIn", {0, -255}, kButtonSize, kit::ButtonStyle::kGlass,
-                  result_labels::kLogInAgain)
+      kit::button(popup.card, "logIn", {0, -255}, kButtonSize, kit::ButtonStyle::kGlass, texts::kLogInAgain)
           .button};
 }
 

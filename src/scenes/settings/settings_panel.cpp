@@ -1,10 +1,10 @@
 #include "scenes/settings/settings_panel.h"
 
 #include "platform/engine/scene.h"
-#include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup.h"
+#include "scenes/kit/sounds.h"
 #include "screens/settings/config_button_script.h"
 #include "screens/settings/config_script.h"
 #include "screens/title/title_script.h"
@@ -60,9 +60,8 @@ std::vector<Ref<Button>> addLanguages(GameObject& parent, float top) {
 }
 
 Text& addRowLabel(GameObject& parent, std::string name, float y, float width) {
-  TextStyle style = kit::heading({width, 110}, 46);
-  style.align = Align::kLeft;
-  return kit::label(parent, std::move(name), {width / 2 - 420, y}, style);
+  return kit::label(parent, std::move(name), {width / 2 - 420, y},
+                    kit::heading({width, 110}, 46).aligned(Align::kLeft));
 }
 
 /// Lets the player hear the effects volume as the knob moves, without a rattle.

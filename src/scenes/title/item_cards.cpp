@@ -35,11 +35,9 @@ void drawFewerColours(GameObject& icon) {
 
 void drawScoreBonus(GameObject& icon) { kit::picture(icon, "title/score_bonus", {0, 2}, Vec2(128)); }
 
-/// Shows the price, which the display forgets whenever it is switched off.
 void addPrice(GameObject& face, Vec2 at) {
   kit::picture(face, "ui/coin", at + Vec2(-62, 0), Vec2(40));
-  scoreScript& price = kit::number(face, "price", at + Vec2(20, 0), 38, 140, kit::kGold);
-  playOnEnable(price.object(), Clip().call(0, [&price] { price.ScoreCalc(kPreGameItemPrice); }));
+  kit::fixNumber(kit::number(face, "price", at + Vec2(20, 0), 38, 140, kit::kGold), kPreGameItemPrice);
 }
 
 /// A card is dim while it cannot be paid for, and framed and ticked while it is chosen.

@@ -1,7 +1,7 @@
 #include "scenes/title/reward_views.h"
 
 #include "online/ad_controller_script.h"
-#include "platform/ui/canvas.h"
+#include "platform/audio/audio_source.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
@@ -13,13 +13,8 @@ namespace {
 
 constexpr float kBannerTime = 1.9f;
 
-/// For figures, which read the same way round in every language.
 TextStyle figures(Vec2 box, float size, Colour colour) {
-  TextStyle style = kit::heading(box, size);
-  style.colour = colour;
-  style.wrap = false;
-  style.locale = "en";
-  return style;
+  return kit::heading(box, size).coloured(colour).unwrapped().leftToRight();
 }
 
 }  // namespace
@@ -39,9 +34,7 @@ VideoButton addVideoButton(GameObject& parent, Vec2 at, adControllerScript& ads)
   kit::blink(kit::light(watch.face, "fx/glow", kIconAt, Vec2(170), withAlpha(kit::kMint, 0.5f)).object(),
              0.2f, 2);
   kit::picture(watch.face, "icons/video", kIconAt, Vec2(64));
-  TextStyle style = kit::caption({310, 76}, 31);
-  style.colour = kit::kIvory;
-  Text& text = kit::label(watch.face, "text", kTextAt, style);
+  Text& text = kit::label(watch.face, "text", kTextAt, kit::caption({310, 76}, 31).coloured(kit::kIvory));
 
   Image& mask = kit::picture(watch.object, "ui/pill", {0, 0}, kSize, withAlpha(kit::kMist, 0.8f));
   mask.border = 90;
@@ -57,9 +50,7 @@ BonusMarker addBonusMarker(GameObject& parent, Vec2 tip) {
   kit::bob(bubble, 12, 1.3f);
   kit::picture(bubble, "title/bubble", {0, 0}, {400, 200});
   kit::picture(bubble, "title/gift", {-138, -14}, Vec2(96));
-  TextStyle style = kit::caption({258, 140}, 32);
-  style.colour = kit::kIvory;
-  style.wrap = false;
+  const TextStyle style = kit::caption({258, 140}, 32).coloured(kit::kIvory).unwrapped();
   Text& text = kit::label(bubble, "text", {46, -15}, style);
   kit::glitter(bubble, {-138, -10}, {100, 110}, 56, 3);
   return {marker, text};
@@ -79,9 +70,7 @@ RewardCount::Setup addRewardPopUp(GameObject& parent, Vec2 at) {
                             .size = {34, 46},
                             .fadeIn = 0.3f,
                             .fadeOut = 0.3f});
-  TextStyle style = figures({260, 80}, 60, kit::kMint);
-  style.outline = 5;
-  Text& text = kit::label(popUp, "text", {32, 0}, style);
+  Text& text = kit::label(popUp, "text", {32, 0}, figures({260, 80}, 60, kit::kMint).outlined(5));
   Clip appear;
   playOnEnable(popUp, kit::popIn(appear, popUp, 0));
   return {.addCoins = popUp,
@@ -93,7 +82,7 @@ RewardBanner addRewardBanner(GameObject& parent) {
   GameObject& view = parent.addChild("rewardBanner");
   view.setActive(false);
   view.order = kit::kPopupOrder;
-  view.add<Image>({.size = Canvas::kCover, .colour = withAlpha(kit::kNight, 0.82f)});
+  kit::cover(view, withAlpha(kit::kNight, 0.82f));
 
   GameObject& prize = view.addChild("prize", {0, 120});
   kit::rays(prize, {0, 0}, 560, withAlpha(kit::kGold, 0.55f));

@@ -1,6 +1,7 @@
 #include "scenes/title/title_scene.h"
 
 #include "data/common_texts.h"
+#include "data/gem_ids.h"
 #include "online/ad_controller_script.h"
 #include "online/ranking_data_script.h"
 #include "scenes/dock/dock.h"
@@ -12,6 +13,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/missions/mission_panel.h"
 #include "scenes/settings/settings_panel.h"
 #include "scenes/title/item_cards.h"
@@ -32,7 +34,7 @@ kit::TextButton addStart(GameObject& page, Vec2 at) {
                                             kit::ButtonStyle::kGold, texts::kStart);
   start.label.style.size = 84;
   for (const float side : {-1.f, 1.f})
-    kit::sway(kit::gem(start.face, {side * 250, 0}, 34, 0).object(), 24, 3 + side * 0.4f);
+    kit::sway(kit::gem(start.face, {side * 250, 0}, 34, gem_id::kRuby).object(), 24, 3 + side * 0.4f);
   start.label.style.box.x = 410;
   kit::glitter(start.face, {0, 0}, kSize, 80, 4);
   kit::pulse(start.object, 1.04f, 1.7f);

@@ -1,5 +1,6 @@
 #include "scenes/title/title_sky.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "play/drivers/drivers.h"
 #include "scenes/kit/effects.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/gem_ids.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/logo.h"
@@ -28,7 +29,6 @@ constexpr float kMergeStart = 1.65f;
 constexpr float kBurstTime = 2.8f;
 constexpr float kLogoTime = 3.5f;
 
-constexpr int kRuby = 0;
 constexpr float kGemRadius = 79;
 constexpr Colour kRubyLight = rgb(0xff4a66);
 
@@ -90,13 +90,13 @@ void addChain(Clip& clip, GameObject& field) {
       .fade(finger, 1, 0, {kMergeStart - 0.1f, kMergeStart});
 
   // One gem travels down the chain, and grows by each that it swallows.
-  GameObject& grower = addGem(clip, field, kChain.front(), kRuby);
+  GameObject& grower = addGem(clip, field, kChain.front(), gem_id::kRuby);
   grower.order = 1;
   for (std::size_t i = 0; i < kLinks; ++i) {
     const auto n = float(i);
     const Span traced{kTraceStart + n * kTraceStep, kTraceStart + (n + 1) * kTraceStep, Ease::kLinear};
     const Span merged{kMergeStart + n * kMergeStep, kMergeStart + (n + 1) * kMergeStep, Ease::kInOut};
-    GameObject& next = addGem(clip, field, kChain[i + 1], kRuby);
+    GameObject& next = addGem(clip, field, kChain[i + 1], gem_id::kRuby);
     addBeam(clip, field, kChain[i], kChain[i + 1], traced, merged);
     clip.move(finger, kChain[i], kChain[i + 1], traced)
         .scale(next, 1, 1.25f, {traced.end, traced.end + 0.3f, Ease::kPulse})

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ads_client.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
@@ -87,7 +88,7 @@ void buildVideo(const Stage& stage) {
 
   GameObject& screen = canvas.addChild("screen");
   screen.setActive(false);
-  screen.add<Image>({.size = Canvas::kCover, .colour = kit::kNight});
+  kit::cover(screen, kit::kNight);
   screen.add<TouchArea>(Canvas::kCover);
   screen.add<AudioSource>({.sound = "videoJingle", .bus = Bus::kMusic, .playOnEnable = true});
   auto& fader = screen.add<Animator>();

@@ -6,8 +6,8 @@
 namespace quill {
 
 void firstLoading::onCreate() {
-  refs_.loadUI->setActive(true);
-  refs_.sliderRoot->setActive(true);
+  setup_.loadUI->setActive(true);
+  setup_.sliderRoot->setActive(true);
 }
 
 void firstLoading::onStart() {
@@ -20,12 +20,12 @@ void firstLoading::onStart() {
 
 void firstLoading::followLoad() {
   if (async->progress < SceneLoad::kReady) {
-    refs_.sliderFront->position = {async->progress * kBarTravel - kBarTravel, 0, 0};
+    setup_.sliderFront->position = {async->progress * kBarTravel - kBarTravel, 0, 0};
     after(kFrameTime, [this] { followLoad(); });
     return;
   }
   object().get<Animator>().setTrigger("end");
-  refs_.sliderFront->position = {0, 0, 0};
+  setup_.sliderFront->position = {0, 0, 0};
   async->allowSceneActivation = true;
 }
 

@@ -20,7 +20,7 @@ class firstLoading : public Component {
     Ref<GameObject> sliderFront;
   };
 
-  explicit firstLoading(Setup setup) : refs_(std::move(setup)) {}
+  explicit firstLoading(Setup setup) : setup_(std::move(setup)) {}
 
  private:
   void onCreate() override;
@@ -28,7 +28,7 @@ class firstLoading : public Component {
 
   void followLoad();
 
-  Setup refs_;
+  Setup setup_;
   SceneLoad* async = nullptr;
 };
 

@@ -23,14 +23,14 @@ void logoScript::screenSizeCalc(int a, int b) {
   if (divisor == 0) return;
   for (const ScreenShape& shape : kShapes) {
     if (shape.size == ScreenSize{a / divisor, b / divisor} || shape.size == ScreenSize{a, b}) {
-      refs_.MainCamera->fieldOfView = shape.fieldOfView;
+      setup_.MainCamera->fieldOfView = shape.fieldOfView;
       return;
     }
   }
 }
 
 void logoScript::loginStartCalc() {
-  refs_.loginRoot->setActive(true);
+  setup_.loginRoot->setActive(true);
   object().setActive(false);
 }
 

@@ -15,7 +15,7 @@ class logoScript : public Component {
     Ref<GameObject> loginRoot;
   };
 
-  explicit logoScript(Setup setup) : refs_(std::move(setup)) {}
+  explicit logoScript(Setup setup) : setup_(std::move(setup)) {}
 
   /// Sets the field of view for a screen of `a` x `b` pixels, if it is of a known shape.
   void screenSizeCalc(int a, int b);
@@ -26,7 +26,7 @@ class logoScript : public Component {
   void onCreate() override { size_ = platform().device.screenSize(); }
   void onStart() override { screenSizeCalc(size_.width, size_.height); }
 
-  Setup refs_;
+  Setup setup_;
   ScreenSize size_;
 };
 

@@ -14,7 +14,7 @@ void howToScript::onEnable() {
 }
 
 void howToScript::closeButtonTextDraw() const {
-  setText(*refs_.closeText, kHowToClose, refs_.sysCash->language);
+  setText(*setup_.closeText, kHowToClose, setup_.sysCash->language);
 }
 
 void howToScript::nextPageCalc() {
@@ -31,20 +31,20 @@ void howToScript::previousPageCalc() {
 
 void howToScript::drawTutorial() {
   destroy(picture_);
-  picture_ = refs_.hotoImg->instantiate(refs_.pictures.at(std::size_t(pageNum)));
-  refs_.numText->text = fmt::format("{:02}/{}", pageNum + 1, kHowToPageCount);
+  picture_ = setup_.hotoImg->instantiate(setup_.pictures.at(std::size_t(pageNum)));
+  setup_.numText->text = fmt::format("{:02}/{}", pageNum + 1, kHowToPageCount);
   howToTextCalc(pageNum);
 }
 
 void howToScript::howToTextCalc(int page) const {
-  setText(*refs_.howToText, howToPageText(page), refs_.sysCash->language);
+  setText(*setup_.howToText, howToPageText(page), setup_.sysCash->language);
 }
 
 void howToScript::closeCalc() {
-  if (refs_.sysCash->firstBonus == kBonusEarned) {
+  if (setup_.sysCash->firstBonus == kBonusEarned) {
     // The title saves this mark together with the coins, so the file never holds one without the other.
-    refs_.sysCash->firstBonus = kBonusPaid;
-    send(refs_.titleRoot, &TitleRecieveMessage::firstBonusCalc);
+    setup_.sysCash->firstBonus = kBonusPaid;
+    send(setup_.titleRoot, &TitleRecieveMessage::firstBonusCalc);
   }
   object().setActive(false);
 }

@@ -25,7 +25,7 @@ class howToScript : public Component {
     Ref<Text> closeText;
   };
 
-  explicit howToScript(Setup setup) : refs_(std::move(setup)) {}
+  explicit howToScript(Setup setup) : setup_(std::move(setup)) {}
 
   bool hasNextPage() const { return pageNum < kHowToPageCount - 1; }
   bool hasPreviousPage() const { return pageNum > 0; }
@@ -40,7 +40,7 @@ class howToScript : public Component {
   void howToTextCalc(int page) const;
   void closeButtonTextDraw() const;
 
-  Setup refs_;
+  Setup setup_;
   /// The page that the buttons act on. What is shown catches up in the middle of the turn.
   int pageNum = 0;
   Handle<GameObject> picture_;

@@ -14,18 +14,18 @@ void configScript::onEnable() {
 }
 
 void configScript::setUp() {
-  const systemScript& store = *refs_.sysCash;
-  (store.pushFlag ? refs_.pushOn : refs_.pushOff)->setTrigger("Pressed");
+  const systemScript& store = *setup_.sysCash;
+  (store.pushFlag ? setup_.pushOn : setup_.pushOff)->setTrigger("Pressed");
   selCash = store.language;
-  if (isLanguage(selCash)) refs_.languageButtons.at(std::size_t(selCash))->setTrigger("Pressed");
-  refs_.bgmGage->setValue(store.bgm);
-  refs_.seGage->setValue(store.se);
+  if (isLanguage(selCash)) setup_.languageButtons.at(std::size_t(selCash))->setTrigger("Pressed");
+  setup_.bgmGage->setValue(store.bgm);
+  setup_.seGage->setValue(store.se);
 }
 
 void configScript::DisableSelected(int language) {
   if (language == selCash) return;
-  if (isLanguage(selCash)) refs_.languageButtons.at(std::size_t(selCash))->setTrigger("Off");
-  selCash = refs_.sysCash->language;
+  if (isLanguage(selCash)) setup_.languageButtons.at(std::size_t(selCash))->setTrigger("Off");
+  selCash = setup_.sysCash->language;
 }
 
 }  // namespace quill

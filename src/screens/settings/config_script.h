@@ -23,20 +23,20 @@ class configScript : public Component {
     Ref<Slider> seGage;
   };
 
-  explicit configScript(Setup setup) : refs_(std::move(setup)) {}
+  explicit configScript(Setup setup) : setup_(std::move(setup)) {}
 
   /// For the button of `language`, once the store has changed to it: releases the one selected before.
   void DisableSelected(int language);
 
-  void changedBGMVolume() { refs_.sysCash->bgm = refs_.bgmGage->value(); }
-  void changedSEVolume() { refs_.sysCash->se = refs_.seGage->value(); }
+  void changedBGMVolume() { setup_.sysCash->bgm = setup_.bgmGage->value(); }
+  void changedSEVolume() { setup_.sysCash->se = setup_.seGage->value(); }
 
  private:
   void onEnable() override;
 
   void setUp();
 
-  Setup refs_;
+  Setup setup_;
   /// The language whose button is shown as selected.
   int selCash = 0;
 };

@@ -12,7 +12,7 @@ void PreGameItems::toggle(std::size_t item) {
   useCoin += choosing ? kPreGameItemPrice : -kPreGameItemPrice;
   setChosen(item, choosing);
   AnmCash_->setTrigger(kItems.at(item).trigger);
-  if (choosing) refs_.itemButton.at(item)->instantiate(refs_.selEff);
+  if (choosing) setup_.itemButton.at(item)->instantiate(setup_.selEff);
   itemFlagCalc();
 }
 
@@ -24,18 +24,18 @@ void PreGameItems::clear() {
 void PreGameItems::charge() { sysCash_->QuillCoins -= std::exchange(useCoin, 0); }
 
 void PreGameItems::itemFlagCalc() {
-  for (const auto& button : refs_.itemButton) button->get<Animator>().setBool("Flag", itemFlag());
+  for (const auto& button : setup_.itemButton) button->get<Animator>().setBool("Flag", itemFlag());
 }
 
 void PreGameItems::dimButtons() {
-  for (const auto& button : refs_.itemButton) button->get<Animator>().setBool("On", false);
+  for (const auto& button : setup_.itemButton) button->get<Animator>().setBool("On", false);
 }
 
 bool PreGameItems::itemFlag() const { return coinNum() >= kPreGameItemPrice; }
 
 void PreGameItems::setChosen(std::size_t item, bool chosen) {
   (*sysCash_).*kItems.at(item).chosen = chosen;
-  refs_.itemButton.at(item)->get<Animator>().setBool("On", chosen);
+  setup_.itemButton.at(item)->get<Animator>().setBool("On", chosen);
   AnmCash_->setBool(kItems.at(item).boolean, chosen);
 }
 

@@ -33,7 +33,7 @@ class PreGameItems {
   };
 
   PreGameItems(Setup setup, systemScript& store, Animator& title)
-      : refs_(std::move(setup)), sysCash_(store), AnmCash_(title) {}
+      : setup_(std::move(setup)), sysCash_(store), AnmCash_(title) {}
 
   /// The balance that the title shows and spends from: the player's coins less those set aside.
   int coinNum() const { return sysCash_->QuillCoins - useCoin; }
@@ -54,7 +54,7 @@ class PreGameItems {
   bool itemFlag() const;
   void setChosen(std::size_t item, bool chosen);
 
-  Setup refs_;
+  Setup setup_;
   Ref<systemScript> sysCash_;
   Ref<Animator> AnmCash_;
   int useCoin = 0;

@@ -22,7 +22,7 @@ void RewardCount::start(int reward, int balance) {
 
 void RewardCount::stop() {
   coinFlag = false;
-  refs_.addCoins->setActive(false);
+  setup_.addCoins->setActive(false);
 }
 
 void RewardCount::step() {
@@ -34,14 +34,14 @@ void RewardCount::step() {
 }
 
 void RewardCount::addedCoinsCalc() {
-  if (kaisu % kFramesPerClink == 0) refs_.coinGetSE->play();
+  if (kaisu % kFramesPerClink == 0) setup_.coinGetSE->play();
   currentCoins += addCoinNum / kCountFrames;
   coinObj_->ScoreCalc(float(currentCoins));
 }
 
 void RewardCount::addCoinsCalc() {
-  refs_.addCoins->setActive(true);
-  refs_.addText->text = fmt::format("+{}", addCoinNum * (kCountFrames - kaisu) / kCountFrames);
+  setup_.addCoins->setActive(true);
+  setup_.addText->text = fmt::format("+{}", addCoinNum * (kCountFrames - kaisu) / kCountFrames);
 }
 
 }  // namespace quill

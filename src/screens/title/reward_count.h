@@ -17,7 +17,7 @@ class RewardCount {
     Ref<AudioSource> coinGetSE;
   };
 
-  RewardCount(Setup setup, scoreScript& balance) : refs_(std::move(setup)), coinObj_(balance) {}
+  RewardCount(Setup setup, scoreScript& balance) : setup_(std::move(setup)), coinObj_(balance) {}
 
   /// Counts the last `reward` coins up to `balance`.
   void start(int reward, int balance);
@@ -29,7 +29,7 @@ class RewardCount {
   void addedCoinsCalc();
   void addCoinsCalc();
 
-  Setup refs_;
+  Setup setup_;
   Ref<scoreScript> coinObj_;
   /// A count is running.
   bool coinFlag = false;

@@ -12,8 +12,8 @@ void Thunder::onUpdate() {
   timer += kFrameTime;
   if (timer < NextThunder) return;
   const auto thunderKind = std::size_t(random().between(0, int(kTriggers.size()) - 1));
-  refs_.thunderCash->setTrigger(kTriggers.at(thunderKind));
-  refs_.kaminariSE.at(thunderKind)->play();
+  setup_.thunderCash->setTrigger(kTriggers.at(thunderKind));
+  setup_.kaminariSE.at(thunderKind)->play();
   nextThunderTime();
 }
 

@@ -19,7 +19,7 @@ class Thunder : public Component {
     std::array<Ref<AudioSource>, kTriggers.size()> kaminariSE;
   };
 
-  explicit Thunder(Setup setup) : refs_(std::move(setup)) {}
+  explicit Thunder(Setup setup) : setup_(std::move(setup)) {}
 
  private:
   void onEnable() override { nextThunderTime(); }
@@ -27,7 +27,7 @@ class Thunder : public Component {
 
   void nextThunderTime();
 
-  Setup refs_;
+  Setup setup_;
   float timer = 0;
   float NextThunder = 0;
 };

@@ -20,10 +20,10 @@ constexpr int kWelcomeCoins = 30'000;
 }  // namespace
 
 titleScript::titleScript(Setup setup)
-    : refs_(std::move(setup)),
-      items_(refs_.items, *refs_.sysCash, *refs_.AnmCash),
-      video_(refs_.video, *refs_.sysCash),
-      count_(refs_.count, *refs_.coinObj) {}
+    : setup_(std::move(setup)),
+      items_(setup_.items, *setup_.sysCash, *setup_.AnmCash),
+      video_(setup_.video, *setup_.sysCash),
+      count_(setup_.count, *setup_.coinObj) {}
 
 void titleScript::onEnable() {
   items_.clear();
@@ -31,15 +31,15 @@ void titleScript::onEnable() {
   count_.stop();
   coinDrawFlag = false;
   coinTimer = 0;
-  refs_.bonusObj->setActive(refs_.sysCash->firstBonus == kBonusOpen);
+  setup_.bonusObj->setActive(setup_.sysCash->firstBonus == kBonusOpen);
 }
 
 void titleScript::onDisable() {
   video_.withdraw();
   rankFlag = false;
-  refs_.loadingObj->setActive(false);
+  setup_.loadingObj->setActive(false);
   // A late failure can open this while the title is leaving.
-  refs_.errorInfo.root->setActive(false);
+  setup_.errorInfo.root->setActive(false);
 }
 
 void titleScript::onUpdate() {
@@ -57,16 +57,16 @@ void titleScript::setUp() {
   const DateTime now = platform().device.now();
   showBalance();
   items_.itemFlagCalc();
-  refs_.texts.changeLanguageCalc(refs_.sysCash->language);
-  refreshDailyMissions(*refs_.sysCash, now, random());
+  setup_.texts.changeLanguageCalc(setup_.sysCash->language);
+  refreshDailyMissions(*setup_.sysCash, now, random());
   video_.rewardedVideoCheck(now);
   save();
 }
 
 void titleScript::resetCalc() {
-  send(refs_.sysCash->object(), &SysRecieveMessage::systemResetCalc);
+  send(setup_.sysCash->object(), &SysRecieveMessage::systemResetCalc);
   onEnable();
-  refs_.daylyRoot->loadFlag = false;
+  setup_.daylyRoot->loadFlag = false;
 }
 
 // Items and the ways out.
@@ -77,13 +77,13 @@ void titleScript::toggleItem(std::size_t item) {
   if (items_.coinNum() == before) return;
   // A reward that is still being counted would end on the balance from before this choice.
   count_.stop();
-  refs_.coinObj->minusNumCalc(float(before), float(items_.coinNum() - before));
+  setup_.coinObj->minusNumCalc(float(before), float(items_.coinNum() - before));
 }
 
 void titleScript::startButtonCalc() {
   leaveFor(Destination::kPlay);
-  scene().instantiate(refs_.startSE);
-  refs_.startButton->instantiate(refs_.startEff).scale = Vec3(kStartEffectScale);
+  scene().instantiate(setup_.startSE);
+  setup_.startButton->instantiate(setup_.startEff).scale = Vec3(kStartEffectScale);
   items_.charge();
 }
 
@@ -95,16 +95,16 @@ void titleScript::customButtonCalc() {
 
 void titleScript::leaveFor(Destination destination) {
   moveFlag = destination;
-  refs_.AnmCash->setTrigger("titleEnd");
-  refs_.coinObj->keisanFlag = false;
+  setup_.AnmCash->setTrigger("titleEnd");
+  setup_.coinObj->keisanFlag = false;
 }
 
 void titleScript::startMainCalc() {
   if (moveFlag == Destination::kPlay) {
-    switchTo(*refs_.exits.main);
+    switchTo(*setup_.exits.main);
   } else if (moveFlag == Destination::kCustomize) {
     object().setActive(false);
-    refs_.exits.custom->setActive(true);
+    setup_.exits.custom->setActive(true);
   }
 }
 
@@ -117,39 +117,39 @@ void titleScript::switchTo(GameObject& screen) {
 
 void titleScript::startRankingCalc() {
   click();
-  refs_.loadingObj->setActive(true);
+  setup_.loadingObj->setActive(true);
   rankFlag = true;
   rankTimer = 0;
-  send(refs_.rankCash->object(), &rankingDataRecieveMessage::worldRankingCalc);
+  send(setup_.rankCash->object(), &rankingDataRecieveMessage::worldRankingCalc);
 }
 
 void titleScript::isRankDataCalc() {
   rankTimer += kFrameTime;
-  if (refs_.rankCash->allFlag) {
+  if (setup_.rankCash->allFlag) {
     rankFlag = false;
-    refs_.loadingObj->setActive(false);
-    refs_.rankCash->clearRankingFlags();
-    refs_.AnmCash->setTrigger("rankingStart");
+    setup_.loadingObj->setActive(false);
+    setup_.rankCash->clearRankingFlags();
+    setup_.AnmCash->setTrigger("rankingStart");
   } else if (rankTimer > kRankingTimeout) {
     drawErrorInfoCalc();
   }
 }
 
-void titleScript::moveRankingModeCalc() { switchTo(*refs_.exits.rankingRoot); }
+void titleScript::moveRankingModeCalc() { switchTo(*setup_.exits.rankingRoot); }
 
 void titleScript::endRankingCalc() {
-  refs_.AnmCash->setTrigger("rankingEnd");
+  setup_.AnmCash->setTrigger("rankingEnd");
   click();
 }
 
 void titleScript::drawErrorInfoCalc() {
   rankFlag = false;
-  refs_.loadingObj->setActive(false);
-  show(refs_.errorInfo, texts::kCanNotConnect);
+  setup_.loadingObj->setActive(false);
+  show(setup_.errorInfo, texts::kCanNotConnect);
 }
 
 void titleScript::closeErrorInfoCalc() {
-  refs_.errorInfo.root->setActive(false);
+  setup_.errorInfo.root->setActive(false);
   endRankingCalc();
 }
 
@@ -157,47 +157,47 @@ void titleScript::closeErrorInfoCalc() {
 
 void titleScript::gemBoxCalc() {
   click();
-  if (items_.coinNum() < kGemBoxPrice) return show(refs_.emptyCoinQ, texts::kNotEnoughCoins);
-  refs_.gemBoxQ->setActive(true);
-  setText(*refs_.gemText, texts::kOpenTreasureBox, refs_.sysCash->language);
+  if (items_.coinNum() < kGemBoxPrice) return show(setup_.emptyCoinQ, texts::kNotEnoughCoins);
+  setup_.gemBoxQ->setActive(true);
+  setText(*setup_.gemText, texts::kOpenTreasureBox, setup_.sysCash->language);
 }
 
 void titleScript::gemBoxEnableCalc() {
-  refs_.AnmCash->setTrigger("toGemBox");
-  refs_.gemBoxQ->setActive(false);
+  setup_.AnmCash->setTrigger("toGemBox");
+  setup_.gemBoxQ->setActive(false);
 }
 
-void titleScript::gemBoxCancelCalc() { refs_.gemBoxQ->setActive(false); }
+void titleScript::gemBoxCancelCalc() { setup_.gemBoxQ->setActive(false); }
 
-void titleScript::closeEmptyCoinCalc() { refs_.emptyCoinQ.root->setActive(false); }
+void titleScript::closeEmptyCoinCalc() { setup_.emptyCoinQ.root->setActive(false); }
 
-void titleScript::startGemBoxCalc() { switchTo(*refs_.exits.gemBoxRoot); }
+void titleScript::startGemBoxCalc() { switchTo(*setup_.exits.gemBoxRoot); }
 
 // Rewards.
 
 void titleScript::drawTutorialCalc() {
-  if (refs_.sysCash->firstBonus == kBonusOpen) refs_.sysCash->firstBonus = kBonusEarned;
-  refs_.tutorialRoot->setActive(true);
-  refs_.bonusObj->setActive(false);
+  if (setup_.sysCash->firstBonus == kBonusOpen) setup_.sysCash->firstBonus = kBonusEarned;
+  setup_.tutorialRoot->setActive(true);
+  setup_.bonusObj->setActive(false);
   save();
 }
 
 void titleScript::firstBonusCalc() {
   credit(Reward::kWelcomeBonus, kWelcomeCoins, "+30,000 Quill Coin!");
-  refs_.AnmCash->setTrigger("rewardStart");
+  setup_.AnmCash->setTrigger("rewardStart");
 }
 
 void titleScript::stopMusicCalc() {
-  refs_.titleMusic->pause();
-  refs_.kankyo3->pause();
+  setup_.titleMusic->pause();
+  setup_.kankyo3->pause();
 }
 
 void titleScript::startMusicCalc() {
-  refs_.titleMusic->play();
-  refs_.kankyo3->play();
+  setup_.titleMusic->play();
+  setup_.kankyo3->play();
 }
 
-void titleScript::rewardedVideoCalc() { refs_.AnmCash->setTrigger("get150QC"); }
+void titleScript::rewardedVideoCalc() { setup_.AnmCash->setTrigger("get150QC"); }
 
 void titleScript::get150QcCalc() {
   credit(Reward::kVideo, kVideoCoins, "+200 Quill Coin!");
@@ -209,16 +209,16 @@ void titleScript::credit(Reward reward, int coins, const char* banner) {
   showBalance();
   addCoinsFlag = reward;
   addCoinNum = coins;
-  refs_.addCoinsText->text = banner;
-  refs_.sysCash->QuillCoins += coins;
+  setup_.addCoinsText->text = banner;
+  setup_.sysCash->QuillCoins += coins;
   save();
   items_.itemFlagCalc();
 }
 
-void titleScript::rewardSECalc() { scene().instantiate(refs_.coinGetScreenSE); }
+void titleScript::rewardSECalc() { scene().instantiate(setup_.coinGetScreenSE); }
 
 void titleScript::rewardedEndCalc() {
-  refs_.AnmCash->setTrigger("rewardEnd");
+  setup_.AnmCash->setTrigger("rewardEnd");
   if (addCoinsFlag == Reward::kNone) return;
   if (addCoinsFlag == Reward::kVideo) video_.startWaiting(platform().device.now());
   count_.start(addCoinNum, items_.coinNum());
@@ -228,46 +228,46 @@ void titleScript::rewardedEndCalc() {
 
 void titleScript::configButtonCalc() {
   click();
-  refs_.AnmCash->setTrigger("configOn");
+  setup_.AnmCash->setTrigger("configOn");
 }
 
 void titleScript::configOffButtonCalc() {
   click();
-  refs_.AnmCash->setTrigger("configOff");
+  setup_.AnmCash->setTrigger("configOff");
 }
 
 void titleScript::languageButtonCalc(int language) {
-  refs_.sysCash->language = language;
-  refs_.texts.changeLanguageCalc(language);
-  refs_.daylyRoot->loadFlag = false;
+  setup_.sysCash->language = language;
+  setup_.texts.changeLanguageCalc(language);
+  setup_.daylyRoot->loadFlag = false;
   save();
 }
 
 void titleScript::pushOnCalc() {
-  refs_.pushOffButton->get<Animator>().setTrigger("Off");
-  refs_.sysCash->pushFlag = true;
+  setup_.pushOffButton->get<Animator>().setTrigger("Off");
+  setup_.sysCash->pushFlag = true;
 }
 
 void titleScript::pushOffCalc() {
-  refs_.pushOnButton->get<Animator>().setTrigger("Off");
-  refs_.sysCash->pushFlag = false;
+  setup_.pushOnButton->get<Animator>().setTrigger("Off");
+  setup_.sysCash->pushFlag = false;
 }
 
 // Shared by all of the above.
 
 void titleScript::showBalance() {
-  refs_.coinObj->keisanFlag = false;
-  refs_.coinObj->ScoreCalc(float(items_.coinNum()));
+  setup_.coinObj->keisanFlag = false;
+  setup_.coinObj->ScoreCalc(float(items_.coinNum()));
 }
 
 void titleScript::show(const Notice& notice, const Localized& message) const {
   notice.root->setActive(true);
-  setText(*notice.text, message, refs_.sysCash->language);
-  setText(*notice.closeText, texts::kClose, refs_.sysCash->language);
+  setText(*notice.text, message, setup_.sysCash->language);
+  setText(*notice.closeText, texts::kClose, setup_.sysCash->language);
 }
 
-void titleScript::click() const { scene().instantiate(refs_.clickSE); }
+void titleScript::click() const { scene().instantiate(setup_.clickSE); }
 
-void titleScript::save() const { send(refs_.sysCash->object(), &SysRecieveMessage::SaveCalc, kSavePlayer); }
+void titleScript::save() const { send(setup_.sysCash->object(), &SysRecieveMessage::SaveCalc, kSavePlayer); }
 
 }  // namespace quill

@@ -133,7 +133,7 @@ class titleScript : public Component, public TitleRecieveMessage, public RewardO
   void click() const;
   void save() const;
 
-  Setup refs_;
+  Setup setup_;
   PreGameItems items_;
   VideoOffer video_;
   RewardCount count_;

@@ -16,12 +16,12 @@ constexpr auto nextRewardedTime = 10min;
 
 }  // namespace
 
-VideoOffer::VideoOffer(Setup setup, systemScript& store) : refs_(std::move(setup)), sysCash_(store) {}
+VideoOffer::VideoOffer(Setup setup, systemScript& store) : setup_(std::move(setup)), sysCash_(store) {}
 
 void VideoOffer::withdraw() {
   rvFlag_ = isRewardedLoad = false;
-  refs_.mrObj->setActive(false);
-  refs_.mrMask->setActive(true);
+  setup_.mrObj->setActive(false);
+  setup_.mrMask->setActive(true);
 }
 
 void VideoOffer::rewardedVideoCheck(DateTime now) {
@@ -37,7 +37,7 @@ void VideoOffer::step(DateTime now) {
   if (rvFlag_) mrMaskCalc();
 }
 
-void VideoOffer::mrMaskCalc() { refs_.mrMask->setActive(!loaded()); }
+void VideoOffer::mrMaskCalc() { setup_.mrMask->setActive(!loaded()); }
 
 void VideoOffer::startWaiting(DateTime now) {
   sysCash_->nextTime = now + nextRewardedTime;
@@ -48,25 +48,25 @@ void VideoOffer::startWaiting(DateTime now) {
 // Whole days do not count, so a calendar that was turned back never locks the offer for long.
 std::chrono::seconds VideoOffer::timeLeft(DateTime now) const { return (sysCash_->nextTime - now) % 24h; }
 
-bool VideoOffer::loaded() const { return refs_.adCash->rewardBasedVideoA->isLoaded(); }
+bool VideoOffer::loaded() const { return setup_.adCash->rewardBasedVideoA->isLoaded(); }
 
 void VideoOffer::request() {
-  send(refs_.adCash->object(), &AdRecieveMessage::RequestRewardedVideoA);
+  send(setup_.adCash->object(), &AdRecieveMessage::RequestRewardedVideoA);
   rvFlag_ = true;
 }
 
 void VideoOffer::rewardTimerCalc(DateTime now) {
   const std::chrono::seconds left = timeLeft(now);
   const bool due = left <= 0s;
-  refs_.rewardTimerTxt->text = due ? "" : fmt::format("{} : {:02}", left % 1h / 1min, left % 1min / 1s);
-  refs_.mrObj->setActive(due);
+  setup_.rewardTimerTxt->text = due ? "" : fmt::format("{} : {:02}", left % 1h / 1min, left % 1min / 1s);
+  setup_.mrObj->setActive(due);
   if (due) request();
 }
 
 void VideoOffer::checkLoadingRV() {
   isRewardedLoad = !loaded();
-  refs_.rewardTimerTxt->text = isRewardedLoad ? "Now Loading" : "";
-  refs_.mrObj->setActive(!isRewardedLoad);
+  setup_.rewardTimerTxt->text = isRewardedLoad ? "Now Loading" : "";
+  setup_.mrObj->setActive(!isRewardedLoad);
 }
 
 }  // namespace quill

@@ -43,7 +43,7 @@ class VideoOffer {
   void checkLoadingRV();
   void mrMaskCalc();
 
-  Setup refs_;
+  Setup setup_;
   Ref<systemScript> sysCash_;
   bool rvFlag_ = false;
   /// "Now Loading" stands in for the button.

@@ -14,7 +14,7 @@ using kit::kPaleGold;
 
 Template poolMember(std::string name, float seconds, void (*paint)(GameObject&)) {
   return {std::move(name), [seconds, paint](GameObject& effect) {
-            effect.order = kEffectOrder;
+            effect.order = field_order::kEffect;
             effect.add<falseTimer>(seconds);
             paint(effect);
             effect.setActive(false);

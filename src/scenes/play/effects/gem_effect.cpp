@@ -4,6 +4,7 @@
 
 #include "messages/gem_effect_recieve_message.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "play/pools/timers.h"
@@ -50,7 +51,7 @@ Colour lightOfGem(int gemId) {
 
 Template gemEffect(std::string name, float seconds, Painter paint) {
   return kit::effect(std::move(name), seconds, [paint = std::move(paint)](GameObject& effect) {
-    effect.order = kEffectOrder;
+    effect.order = field_order::kEffect;
     effect.add<GemOrigin>(paint);
   });
 }

@@ -11,7 +11,7 @@
 
 namespace quill {
 
-/// Its seven colours.
+/// The seven colours of the rainbow.
 std::vector<Colour> rainbow();
 
 /// The light that a gem gives: its own colour at full brightness.

@@ -27,13 +27,13 @@ class ModestWhenSmall : public Component {
   void onStart() override {
     if (object().get<digitScript>().num >= kSmallScore) return;
     object().scale *= 0.7f;
-    object().order = kSmallPopupOrder;
+    object().order = field_order::kSmallPopup;
   }
 };
 
 /// A child that springs up, drifts `rise` upwards and fades.
 GameObject& floater(GameObject& popup, float seconds, Vec2 from, float rise, float scale) {
-  popup.order = kScorePopupOrder;
+  popup.order = field_order::kScorePopup;
   GameObject& floating = popup.addChild("floating");
   from.y -= std::max(0.f, popup.position.y - kHighestStart);
   playOnEnable(floating, Clip()

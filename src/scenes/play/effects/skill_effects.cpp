@@ -224,7 +224,7 @@ void sevenColoursWind(GameObject& effect, int /*gemId*/) {
 
 Template skillEffect() {
   return gemEffect("explosionEff", 1.6f, [](GameObject& effect, int /*gemId*/) {
-    effect.order = kSkillOrder;
+    effect.order = field_order::kSkill;
     GameObject& subRoot = effect.addChild("subRoot");
     effect.add<explosionScript>({.subRoot = subRoot});
     addVariants(effect, subRoot,

@@ -166,7 +166,7 @@ void supernova(GameObject& effect, int /*gemId*/) {
 
 Template zoneEffect() {
   return gemEffect("zoneEff", 1.3f, [](GameObject& effect, int /*gemId*/) {
-    effect.order = kSkillOrder;
+    effect.order = field_order::kSkill;
     addVariants(
         effect, effect,
         {{"0", smallBurst}, {"1", mediumBurst}, {"2", zoneSkill}, {"3", zoneStart}, {"4", supernova}});
@@ -175,7 +175,7 @@ Template zoneEffect() {
 
 Template zoneWaveEffect(float centreY) {
   return kit::effect("returnParticle", 1.2f, [centreY](GameObject& effect) {
-    effect.order = kEffectOrder;
+    effect.order = field_order::kEffect;
     GameObject& centre = effect.addChild("centre", {0, centreY});
 
     addParticles(centre, {.sprite = "fx/spark",

@@ -2,7 +2,7 @@
 
 #include "data/language.h"
 
-namespace quill::result_labels {
+namespace quill::texts {
 
 // clang-format off
 inline constexpr Localized kRank{
@@ -34,4 +34,4 @@ inline constexpr Localized kLogInAgain{
     "Se reconnecter", "Войти заново", "Volver a conectar", "Opnieuw inloggen", "फिर से लॉग इन करें", "تسجيل الدخول مجددًا"};
 // clang-format on
 
-}  // namespace quill::result_labels
+}  // namespace quill::texts

@@ -1,4 +1,4 @@
-#include "scenes/play/followers.h"
+#include "scenes/kit/followers.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,8 +6,13 @@
 
 #include "platform/animation/animator.h"
 
-namespace quill {
+namespace quill::kit {
 namespace {
+
+class GoneWhenOff : public Component {
+ private:
+  void onDisable() override { object().destroy(); }
+};
 
 class Follower : public Component {
  public:
@@ -21,16 +26,23 @@ class Follower : public Component {
 
 class Fader : public Component {
  public:
-  Fader(float seconds, std::function<bool()> wanted)
-      : step_(kFrameTime / seconds), wanted_(std::move(wanted)) {}
+  /// The steps are in alpha: that of each frame, and that of the first, which starts from 0.
+  Fader(float step, float firstStep, std::function<bool()> wanted)
+      : step_(step), firstStep_(firstStep), wanted_(std::move(wanted)) {}
 
  private:
-  void onEnable() override { object().alpha = 0; }
+  void onEnable() override {
+    object().alpha = 0;
+    nextStep_ = firstStep_;
+  }
   void onAnimate() override {
-    object().alpha = std::clamp(object().alpha + (wanted_() ? step_ : -step_), 0.f, 1.f);
+    const float step = std::exchange(nextStep_, step_);
+    object().alpha = std::clamp(object().alpha + (wanted_() ? step : -step), 0.f, 1.f);
   }
 
   float step_;
+  float firstStep_;
+  float nextStep_ = 0;
   std::function<bool()> wanted_;
 };
 
@@ -52,7 +64,12 @@ class RiseWatcher : public Component {
 }  // namespace
 
 void fadeWith(GameObject& object, float seconds, std::function<bool()> wanted) {
-  object.add<Fader>(seconds, std::move(wanted));
+  object.add<Fader>(kFrameTime / seconds, kFrameTime / seconds, std::move(wanted));
+}
+
+void showWhile(GameObject& object, std::function<bool()> wanted) {
+  constexpr float kStep = 0.12f;
+  object.add<Fader>(kStep, 1.f, std::move(wanted));
 }
 
 GameObject& switchFor(GameObject& view, float seconds) {
@@ -69,6 +86,8 @@ void playOnRise(GameObject& object, Clip clip, std::function<float()> value) {
   animator.state("rise", std::move(clip)).on("rise");
 }
 
+void removeWhenOff(GameObject& object) { object.add<GoneWhenOff>(); }
+
 void everyFrame(GameObject& object, std::function<void()> follow) { object.add<Follower>(std::move(follow)); }
 
-}  // namespace quill
+}  // namespace quill::kit
