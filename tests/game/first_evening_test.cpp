@@ -224,10 +224,17 @@ class FirstEvening : public testing::Test {
       for (const auto settled = Clock::now() + 1s; Clock::now() < settled;) nextPicture();
     }
     nextPicture().savePng(album_ / fmt::format("{:02}-play.png", ++pictures_));
+    // The offer's gold button can pass for a run of gems, so the finger slides off before it lifts.
+    const auto lift = [this] {
+      mouse({1, 1}, {"mouseup", "1"});
+      nextPicture();
+      nextPicture();
+    };
     see(end, [&] {
-      mouse(likeliestRun(display_.picture(), middle, pitch)[1], {"mouseup", "1", "mousedown", "1"});
+      lift();
+      mouse(likeliestRun(display_.picture(), middle, pitch)[1], {"mousedown", "1"});
     });
-    display_.xdotool({"mouseup", "1"});
+    lift();
     tap(end);
     twin.tap("timeUp/end");
   }
@@ -275,8 +282,6 @@ TEST_F(FirstEvening, ANewPlayerRegistersPlaysAndFindsItAllAgain) {
   passStartPrompt();
   tap("title/toHowTo");
   tap("howTo/close");
-  // The welcome bonus darkens the title for a while.
-  twin.runFor(3);
   tap("title/start");
   playOneGame();
   tap("result/home");
