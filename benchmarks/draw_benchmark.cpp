@@ -27,12 +27,17 @@ void drawFloor(benchmark::State& state) {
   const gl::Framebuffer resolved({size.x, size.y});
   const gl::Framebuffer sampled({size.x, size.y});
 
-  GLuint name = 0;
-  glGenRenderbuffers(1, &name);
-  const gl::Name samples(name, [](GLuint old) { glDeleteRenderbuffers(1, &old); });
-  glBindRenderbuffer(GL_RENDERBUFFER, samples);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples);
+  const auto attachPixels = [size](const gl::Framebuffer& target, int samples) {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    target.bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, name);
+    return gl::Name(name, [](GLuint old) { glDeleteRenderbuffers(1, &old); });
+  };
+  const gl::Name plainPixels = attachPixels(resolved, 0);
+  const gl::Name sampledPixels = attachPixels(sampled, 4);
 
   const auto frame = [&] {
     sampled.bind();

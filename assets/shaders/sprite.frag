@@ -1,6 +1,7 @@
 #version 300 es
 precision highp float;
 
+// Not highp: Mesa 22 would then take the fast way of sheet_plain.frag, and mix up the tint and the uv.
 uniform sampler2D _MainTex;
 
 in vec2 uv;

@@ -52,6 +52,52 @@ TEST(Renderer, PaintsBackToFrontCoveringOrAddingLight) {
   EXPECT_THAT(picture.at(0, 80), Shows(0x000000));
 }
 
+TEST(Renderer, LargeUprightPicturesLookTheSameHoweverTheyAreDrawn) {
+  constexpr Vec2 kLarge{400, 400};
+  const auto picture = [&](float lean) {
+    Sketch sketch(kLarge);
+    const auto add = [&](const QuadShape& quad, Vec2 at, Colour colour) {
+      Mat4& transform = sketch.add(quad, at, colour).transform;
+      transform = glm::rotate(transform, lean, {0, 0, 1});
+    };
+    add({sketch.sprite("icon"), {700, 700}}, {100, 150}, kWhite);
+    add({sketch.sprite(), {300, 500}}, {350, 200}, rgb(0x2080c0, 0.5f));
+    add({sketch.sprite("icon"), {-200, 160}, Blend::kAdd}, {20, 380}, rgb(0xff8020, 0.7f));
+    add({.sprite = sketch.sprite("icon"), .size = {300, 120}, .border = 30, .fillAmount = 0.6f}, {200, 90},
+        kWhite);
+    add({sketch.sprite("icon"), {40, 40}}, {300, 300}, rgb(0x40ff80, 0.8f));
+    return render(sketch.list);
+  };
+  // A lean that moves nothing by a hundredth of a pixel still takes them off the fast way.
+  const Bitmap upright = picture(0);
+  const Bitmap leaning = picture(2e-5f);
+  int worst = 0;
+  for (std::size_t i = 0; i < upright.pixels.size(); ++i) {
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+      worst = std::max(worst, std::abs(upright.pixels[i].*channel - leaning.pixels[i].*channel));
+  }
+  EXPECT_LE(worst, 6);
+}
+
+TEST(Renderer, LeavesOutOnlyWhatACoverReallyHides) {
+  const auto cornerUnder = [](const QuadShape& cover, Colour colour, std::optional<Rect> clip = {}) {
+    Sketch sketch(kSize);
+    sketch.add(QuadShape{sketch.sprite(), {40, 40}}, {90, 90}, rgb(0x00ff00));
+    sketch.add(cover, kMiddle, colour).clip = clip;
+    return render(sketch.list).at(99, 99);
+  };
+  const Sprite white;
+  const Sprite glow = "fx/glow";
+  const Colour red = rgb(0xff0000);
+  EXPECT_THAT(cornerUnder({&white, kSize}, red), Shows(0xff0000));
+  EXPECT_THAT(cornerUnder({&white, kSize}, rgb(0xff0000, 0.5f)), Shows(0x808000));
+  EXPECT_THAT(cornerUnder({&white, kSize, Blend::kAdd}, red), Shows(0xffff00));
+  EXPECT_THAT(cornerUnder({&glow, kSize}, red), Shows(0x00ff00));
+  EXPECT_THAT(cornerUnder({&white, {200, 96}}, red), Shows(0x00ff00));
+  EXPECT_THAT(cornerUnder({.sprite = &white, .size = kSize, .fillAmount = 0.9f}, red), Shows(0x00ff00));
+  EXPECT_THAT(cornerUnder({&white, kSize}, red, Rect{{0, 0}, kMiddle}), Shows(0x00ff00));
+}
+
 TEST(Renderer, AClipHoldsForItsOwnCommandOnly) {
   Sketch sketch(kSize);
   sketch.add(QuadShape{sketch.sprite(), kSize}, kMiddle, rgb(0xff0000));

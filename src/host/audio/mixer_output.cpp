@@ -46,6 +46,11 @@ VoiceId MixerOutput::play(SoundId sound, const Playback& playback) {
   if (sound == SoundId::kNone) return VoiceId::kNone;
   Mix_Chunk& chunk = sounds_.at(static_cast<std::size_t>(sound))->chunk;
   makeRoomForCopy(sound);
+  bytesHeard_ += chunk.alen;
+  if (bytesHeard_ > kMostBytesHeard) {
+    bytesHeard_ = 0;
+    for (const auto& heard : sounds_) heard->file.release();
+  }
 
   const int channel = cheapestChannel();
   Voice& voice = voices_[channel];

@@ -18,6 +18,8 @@ class MixerOutput final : public AudioOutput {
  public:
   /// More copies of one effect only add loudness, so the oldest then fades out.
   static constexpr int kMaxCopies = 4;
+  /// When sounds of this size have been started, all are released from memory. What still plays comes back.
+  static constexpr std::size_t kMostBytesHeard = 4 << 20;
 
   /// Plays the files `<name>.wav` of `folder`.
   explicit MixerOutput(std::filesystem::path folder);
@@ -54,6 +56,7 @@ class MixerOutput final : public AudioOutput {
   std::array<Voice, ChannelSum::kChannels> voices_;
   std::array<float, 2> busVolumes_{1, 1};
   long voicesStarted_ = 0;
+  std::size_t bytesHeard_ = 0;
 };
 
 }  // namespace quill

@@ -59,4 +59,6 @@ std::span<const std::int16_t> SoundFile::samples() const {
 
 void SoundFile::prefetch() const { madvise(mapping_, size_, MADV_WILLNEED); }
 
+void SoundFile::release() const { madvise(mapping_, size_, MADV_DONTNEED); }
+
 }  // namespace quill

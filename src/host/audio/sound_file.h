@@ -26,6 +26,8 @@ class SoundFile {
 
   /// Has the file read in the background, so that playing it does not wait for the disk.
   void prefetch() const;
+  /// Takes what has been played out of the game's memory. The system keeps it at hand while it has room.
+  void release() const;
 
  private:
   void* mapping_ = nullptr;

@@ -1,8 +1,10 @@
 #include "host/render/artwork.h"
 
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "host/asset_folder.h"
@@ -23,7 +25,13 @@ float densityFor(Vec2 size) {
 }
 
 /// Rounds so that halving the picture twice leaves no odd pixel, which would shift it.
-int pixelsFor(float length) { return std::max(4, int(std::lround(length / 4)) * 4); }
+glm::ivec2 pixelsFor(Vec2 size) {
+  glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size / 4.f)) * 4, 4);
+  if (std::max(pixels.x, pixels.y) <= Artwork::kLargestSmall) return pixels;
+  // See `Renderer::warmUp`.
+  for (const int axis : {0, 1}) pixels[axis] += std::has_single_bit(unsigned(pixels[axis])) ? 4 : 0;
+  return pixels;
+}
 
 [[noreturn]] void fail(const std::filesystem::path& path, GError* error) {
   const CHandle<GError, g_error_free> owned(error);
@@ -44,9 +52,9 @@ Artwork Artwork::load(const std::string& name) {
   }
 
   Artwork art{.size = Vec2(width, height)};
-  const Vec2 wanted = art.size * densityFor(art.size);
-  const int columns = pixelsFor(wanted.x);
-  const int rows = pixelsFor(wanted.y);
+  const glm::ivec2 wanted = pixelsFor(art.size * densityFor(art.size));
+  const int columns = wanted.x;
+  const int rows = wanted.y;
   art.levels.push_back(Bitmap::painted(columns, rows, [&](cairo_t* cairo) {
     cairo_scale(cairo, columns / width, rows / height);
     const RsvgRectangle viewport{0, 0, width, height};
@@ -74,6 +82,9 @@ std::vector<std::string> artworkNames() {
 }
 
 void ArtworkLoader::loadAhead() {
+  // A picture is freed once the driver has its copy. Left to itself, the allocator would keep that memory.
+  constexpr int kSmallestReturned = 96 << 10;
+  mallopt(M_MMAP_THRESHOLD, kSmallestReturned);
   worker_ = std::jthread([this, names = artworkNames()](const std::stop_token& stop) { work(stop, names); });
 }
 

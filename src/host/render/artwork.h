@@ -14,6 +14,9 @@ namespace quill {
 
 /// One SVG of assets/art/, rasterised.
 struct Artwork {
+  /// In pixels. A picture with a longer side gets a texture of its own.
+  static constexpr int kLargestSmall = 256;
+
   /// A file that is missing or damaged is a `FatalError`.
   static Artwork load(const std::string& name);
 

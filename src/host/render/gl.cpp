@@ -1,5 +1,7 @@
 #include "host/render/gl.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <array>
 #include <fstream>
 #include <numeric>
@@ -44,11 +46,19 @@ Name compile(GLenum stage, const std::string& fileName) {
   return shader;
 }
 
+/// Blue first is the order of a display's own pixels, and the only one that the software renderer copies
+/// quickly.
+GLenum bestFormat() {
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos ? GL_BGRA_EXT : GL_RGBA;
+}
+
 }  // namespace
 
-Texture::Texture(int width, int height) : name_(make<glGenTextures, glDeleteTextures>()) {
+Texture::Texture(int width, int height)
+    : name_(make<glGenTextures, glDeleteTextures>()), format_(bestFormat()) {
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GLint(format_), width, height, 0, format_, GL_UNSIGNED_BYTE, nullptr);
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   }
@@ -59,9 +69,12 @@ Texture::Texture(int width, int height) : name_(make<glGenTextures, glDeleteText
 
 Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) { write(bitmap, 0, 0); }
 
-void Texture::write(const Bitmap& bitmap, int x, int y) {
+void Texture::write(Bitmap bitmap, int x, int y) {
+  if (format_ != GL_RGBA) {
+    for (Pixel& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
+  }
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, format_, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());
 }
 

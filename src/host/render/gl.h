@@ -45,13 +45,14 @@ class Texture {
   Texture(int width, int height);
   explicit Texture(const Bitmap& bitmap);
 
-  void write(const Bitmap& bitmap, int x, int y);
+  void write(Bitmap bitmap, int x, int y);
   void repeat();
 
   GLuint name() const { return name_; }
 
  private:
   Name name_;
+  GLenum format_;
 };
 
 /// Takes the place of a texture's own filter and reads the nearest texel only.

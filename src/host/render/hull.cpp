@@ -8,6 +8,8 @@ Hull Hull::around(const Bitmap& bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);
   Hull hull;
   hull.reach.fill(-1);
+  hull.nearest = 1;
+  hull.farthest = 0;
   const auto include = [&](int x, int y) {
     const Vec2 middle = Vec2(x, y) + 0.5f - size / 2.f;
     for (std::size_t i = 0; i < kDirections.size(); ++i) {
@@ -23,6 +25,12 @@ Hull Hull::around(const Bitmap& bitmap) {
     while (bitmap.at(right, y).a == 0) --right;
     include(left, y);
     include(right, y);
+    for (int x = left; x <= right; ++x) {
+      if (bitmap.at(x, y).a == 0) continue;
+      const float distance = glm::length((Vec2(x, y) + 0.5f) / size - 0.5f);
+      hull.nearest = std::min(hull.nearest, distance);
+      hull.farthest = std::max(hull.farthest, distance);
+    }
   }
   return hull;
 }

@@ -15,6 +15,22 @@ struct Projection {
   Vec2 toPixels(Vec2 point) const { return clipToPixels(toClip(point)); }
   Vec2 pixelsToClip(Vec2 pixels) const { return pixels * 2.f / viewport - 1.f; }
 
+  /// Whether the shape faces the camera with its edges along the picture's.
+  bool upright() const {
+    constexpr float kUnseenLean = 1e-6f;
+    const auto along = [](glm::vec4 axis, int own) {
+      return std::abs(axis[1 - own]) + std::abs(axis.w) <= kUnseenLean * std::abs(axis[own]);
+    };
+    return along(matrix[0], 0) && along(matrix[1], 1);
+  }
+
+  /// The pixels that `area` of an upright shape covers, cut to the picture.
+  Rect coveredBy(const Rect& area) const {
+    const Vec2 a = glm::clamp(toPixels(area.min), Vec2(0), viewport);
+    const Vec2 b = glm::clamp(toPixels(area.max), Vec2(0), viewport);
+    return {glm::min(a, b), glm::max(a, b)};
+  }
+
   /// How many pixels a unit along the shape's x and along its y covers, at its origin.
   Vec2 pixelsPerUnit() const {
     const Vec2 scale = viewport / (2 * matrix[3].w);

@@ -44,6 +44,21 @@ void addFilled(const QuadShape& quad, const Patch& patch, std::vector<Patch>& pa
   }
 }
 
+/// Sectors that cover everything between the two radii. Their outer sides lie flat against the picture's.
+void addRing(Vec2 size, float inner, float outer, std::vector<Patch>& patches) {
+  constexpr int kSectors = 16;
+  const float outerCorner = outer / std::cos(kPi / kSectors);
+  const auto corner = [&](int spoke, float radius) {
+    const float angle = 2 * kPi * (float(spoke % kSectors) + 0.5f) / kSectors;
+    const Vec2 at = radius * Vec2(std::cos(angle), std::sin(angle));
+    return Patch::Corner{at * size, at + 0.5f};
+  };
+  for (int i = 0; i < kSectors; ++i) {
+    patches.push_back(
+        {{corner(i, inner), corner(i, outerCorner), corner(i + 1, outerCorner), corner(i + 1, inner)}, 4});
+  }
+}
+
 }  // namespace
 
 Patch Patch::rectangle(const Rect& area, const Rect& uv) {
@@ -78,7 +93,20 @@ void cutQuad(const QuadShape& quad, Vec2 pictureSize, std::vector<Patch>& patche
   }
 }
 
-Patch trimQuad(Vec2 size, const Hull& hull, float margin) {
+Patch cropQuad(Vec2 size, const Hull& hull, float margin) {
+  const Vec2 low = glm::max(-Vec2(hull.reach[2], hull.reach[3]) - margin, -0.5f);
+  const Vec2 high = glm::min(Vec2(hull.reach[0], hull.reach[1]) + margin, 0.5f);
+  if (low.x >= high.x) return {};
+  return Patch::rectangle({low * size, high * size}, {low + 0.5f, high + 0.5f});
+}
+
+void trimQuad(Vec2 size, const Hull& hull, float margin, std::vector<Patch>& patches) {
+  patches.clear();
+  // The margin is a pixel, so this asks for a hole some fifty pixels across as well.
+  if (hull.nearest > std::max(0.15f, 25 * margin) && hull.farthest <= 0.5f) {
+    return addRing(size, hull.nearest - 2 * margin, std::min(hull.farthest + 2 * margin, 0.5f), patches);
+  }
+
   // A cut that takes off less is not worth another triangle.
   constexpr float kLeastGain = 0.05f;
   Patch patch = Patch::rectangle({-size / 2.f, size / 2.f}, {{0, 0}, {1, 1}});
@@ -88,7 +116,7 @@ Patch trimQuad(Vec2 size, const Hull& hull, float margin) {
     const float limit = hull.reach[i] + 2 * margin * toEdge;
     if (limit < toEdge * (1 - kLeastGain)) patch = cut(patch, direction / size, limit);
   }
-  return patch;
+  patches.push_back(patch);
 }
 
 }  // namespace quill

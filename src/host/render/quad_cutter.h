@@ -31,7 +31,12 @@ float borderScale(const QuadShape& quad);
 /// Replaces `patches` by what the quad's border and fill make of a picture of `pictureSize`.
 void cutQuad(const QuadShape& quad, Vec2 pictureSize, std::vector<Patch>& patches);
 
-/// What lies within `hull`, widened by `margin` of the picture, of a picture stretched over `size`.
-Patch trimQuad(Vec2 size, const Hull& hull, float margin);
+/// The rectangle around what lies within `hull`, widened by `margin` of the picture, of a picture stretched
+/// over `size`.
+Patch cropQuad(Vec2 size, const Hull& hull, float margin);
+
+/// Replaces `patches` by what lies within `hull`, widened by `margin` of the picture, of a picture stretched
+/// over `size`. Of a ring, that leaves out the middle.
+void trimQuad(Vec2 size, const Hull& hull, float margin, std::vector<Patch>& patches);
 
 }  // namespace quill

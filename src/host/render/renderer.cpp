@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "platform/ui/canvas.h"
 
@@ -12,7 +13,11 @@ constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 /// In pixels. Below this, more triangles or a batch of its own cost a quad more than they spare.
 constexpr float kSmallestTuned = 56;
 /// Out of 255: a step in brightness from one texel to the next that the eye takes for a smooth slope.
-constexpr float kUnseenStep = 3.5f;
+constexpr float kUnseenStep = 4;
+/// In pixels. A sheet makes all the driver's threads meet twice, and a quad with a tint of its own is a batch
+/// of its own. Below these areas that costs more than it spares.
+constexpr float kSmallestSheet = 50'000;
+constexpr float kSmallestInSheet = 2'500;
 
 Colour premultiplied(Colour colour, Blend blend) {
   const float alpha = std::min(colour.a, 1.f);
@@ -32,6 +37,26 @@ void snapToPixel(Projection& projection) {
   origin = {snapped * origin.w, origin.z, origin.w};
 }
 
+/// An upright `patch` in clip space, cut to the picture: the driver's own clipping would leave it in
+/// triangles.
+Patch cutToPicture(const Patch& patch, const Projection& projection) {
+  if (patch.count == 0) return {};
+  Patch::Corner low{Vec2(std::numeric_limits<float>::max())};
+  Patch::Corner high{-low.position};
+  for (const Patch::Corner& corner : std::span(patch.corners).first(patch.count)) {
+    const glm::vec4 clip = projection.toClip(corner.position);
+    const Vec2 at = Vec2(clip) / clip.w;
+    if (at.x + at.y < low.position.x + low.position.y) low = {at, corner.uv};
+    if (at.x + at.y > high.position.x + high.position.y) high = {at, corner.uv};
+  }
+  const Rect area{glm::max(low.position, -1.f), glm::min(high.position, 1.f)};
+  if (!(area.min.x < area.max.x && area.min.y < area.max.y)) return {};
+  const auto uvAt = [&](Vec2 at) {
+    return glm::mix(low.uv, high.uv, (at - low.position) / (high.position - low.position));
+  };
+  return Patch::rectangle(area, {uvAt(area.min), uvAt(area.max)});
+}
+
 }  // namespace
 
 void Renderer::draw(const DrawList& list, const Rect& viewport) {
@@ -42,19 +67,61 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  plan(list, size);
   std::optional<Rect> clip;
-  for (const DrawCommand& command : list.commands) {
-    const Job job{list, command, {list.viewProjection * command.transform, size}};
-    const bool inFrontOfCamera = job.projection.matrix[3].w > 0;
-    if (!inFrontOfCamera) continue;
-    if (command.clip != clip) {
-      clip = command.clip;
+  bool inSheet = !jobs_.empty() && jobs_.front().inSheet;
+  for (const Job& job : jobs_) {
+    if (job.inSheet != inSheet) {
+      inSheet = job.inSheet;
+      batch_.flush();
+      glFlush();
+    }
+    if (job.command.clip != clip) {
+      clip = job.command.clip;
       clipTo(clip, list.screenSize, viewport);
     }
-    std::visit([&](const auto& shape) { draw(shape, job); }, command.shape);
+    std::visit([&](const auto& shape) { draw(shape, job); }, job.command.shape);
   }
   clipTo(std::nullopt, list.screenSize, viewport);
   texts_.endFrame();
+}
+
+void Renderer::plan(const DrawList& list, Vec2 viewport) {
+  jobs_.clear();
+  for (const DrawCommand& command : list.commands) {
+    Job job{list, command, {list.viewProjection * command.transform, viewport}};
+    const bool inFrontOfCamera = job.projection.matrix[3].w > 0;
+    if (!inFrontOfCamera) continue;
+    job.upright = !std::holds_alternative<GemShape>(command.shape) && job.projection.upright();
+    if (const auto* quad = std::get_if<QuadShape>(&command.shape)) {
+      job.upright &= quad->fill != Fill::kClockwiseFromTop || quad->fillAmount >= 1;
+      if (job.upright && quad->material == nullptr) {
+        const Rect covered = job.projection.coveredBy({-quad->size / 2.f, quad->size / 2.f});
+        job.area = (covered.max.x - covered.min.x) * (covered.max.y - covered.min.y);
+      }
+    }
+    if (hidesEverything(job)) jobs_.clear();
+    jobs_.push_back(job);
+  }
+  markSheets();
+}
+
+bool Renderer::hidesEverything(const Job& job) {
+  if (job.area < job.projection.viewport.x * job.projection.viewport.y || job.command.clip) return false;
+  const auto& quad = std::get<QuadShape>(job.command.shape);
+  return quad.fillAmount >= 1 && premultiplied(job.command.colour, quad.blend).a == 1 &&
+         atlas_.image(*quad.sprite).opaque;
+}
+
+void Renderer::markSheets() {
+  for (auto first = jobs_.begin(); first != jobs_.end();) {
+    const auto last =
+        std::find_if(first, jobs_.end(), [&](const Job& job) { return job.upright != first->upright; });
+    const float area = std::accumulate(first, last, 0.f, [](float sum, const Job& job) {
+      return job.area < kSmallestInSheet ? sum : sum + job.area;
+    });
+    for (; first != last; ++first) first->inSheet = area >= kSmallestSheet;
+  }
 }
 
 void Renderer::clipTo(const std::optional<Rect>& clip, Vec2 screenSize, const Rect& viewport) {
@@ -82,17 +149,23 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
   const Vec2 pixels = pixelsPerUnit * image.size;
   const float shortSide = std::min(pixels.x, pixels.y);
   const bool large = shortSide >= kSmallestTuned;
-  if (large && quad.border <= 0 && quad.fillAmount >= 1) {
-    patches_.assign(1, trimQuad(quad.size, image.hull, 1 / shortSide));
-  } else {
+  if (!large || quad.border > 0 || quad.fillAmount < 1) {
     cutQuad(quad, image.size, patches_);
+  } else if (job.inSheet) {
+    patches_.assign(1, cropQuad(quad.size, image.hull, 1 / shortSide));
+  } else {
+    trimQuad(quad.size, image.hull, 1 / shortSide, patches_);
   }
   const float step = level.steepness * std::max({tint.r, tint.g, tint.b, tint.a});
-  const SpriteBatch::State state{.program = &plain_,
-                                 .texture = level.region.texture,
-                                 .opaque = large && image.opaque && tint.a == 1,
-                                 .unfiltered = large && step <= kUnseenStep};
-  for (const Patch& patch : patches_) add(state, patch, level.region.uv, job.projection, tint);
+  SpriteBatch::State state{.program = &plain_,
+                           .texture = level.region.texture,
+                           .opaque = large && image.opaque && tint.a == 1,
+                           .unfiltered = large && step <= kUnseenStep};
+  if (job.inSheet && job.area >= kSmallestInSheet) {
+    state.program = *quad.sprite == Sprite() ? &sheetBlank_ : tint == kWhite ? &sheetPlain_ : &sheetTinted_;
+    state.tint = tint;
+  }
+  for (const Patch& patch : patches_) add(state, patch, level.region.uv, job, tint);
 }
 
 void Renderer::drawWithMaterial(const QuadShape& quad, const Job& job) {
@@ -110,19 +183,18 @@ void Renderer::drawWithMaterial(const QuadShape& quad, const Job& job) {
   const SpriteBatch::State state{&program, atlas_.tile(*quad.sprite)};
   cutQuad(quad, quad.border > 0 ? atlas_.image(*quad.sprite).size : quad.size, patches_);
   for (const Patch& patch : patches_) {
-    add(state, patch, kWholePicture, job.projection, premultiplied(job.command.colour, quad.blend));
+    add(state, patch, kWholePicture, job, premultiplied(job.command.colour, quad.blend));
   }
   batch_.flush();
 }
 
 void Renderer::draw(const TextShape& text, const Job& job) {
-  Projection projection = job.projection;
+  Job placed = job;
+  Projection& projection = placed.projection;
   const Vec2 scale = projection.pixelsPerUnit();
   const bool blank = text.text.empty() && !text.caret;
   if (blank || !(scale.x * scale.y > 0) || !reachesPicture(projection, text.style->box)) return;
 
-  // Setting a text anew frees its old texture, which the batch may still hold.
-  batch_.flush();
   const Vec2 canvasScale = projection.viewport / Canvas::kSize;
   const TextImage& image = texts_.image(text, job.command.source, std::max(scale.x, scale.y),
                                         std::min(canvasScale.x, canvasScale.y));
@@ -135,11 +207,10 @@ void Renderer::draw(const TextShape& text, const Job& job) {
 
   const Colour tint = premultiplied(job.command.colour, Blend::kNormal);
   const Rect area{image.area.min / pixelsPerUnit, image.area.max / pixelsPerUnit};
-  add({&plain_, image.texture.name()}, Patch::rectangle(area, kWholePicture), kWholePicture, projection,
-      tint);
+  add({&plain_, image.texture.name()}, Patch::rectangle(area, kWholePicture), kWholePicture, placed, tint);
   if (text.caret) {
     const TextureRegion& white = atlas_.image({}).levels.front().region;
-    add({&plain_, white.texture}, Patch::rectangle(image.caret, kWholePicture), white.uv, projection, tint);
+    add({&plain_, white.texture}, Patch::rectangle(image.caret, kWholePicture), white.uv, placed, tint);
   }
 }
 
@@ -149,14 +220,17 @@ void Renderer::draw(const GemShape& gem, const Job& job) {
              job.list.reflectionIntensity);
 }
 
-void Renderer::add(const SpriteBatch::State& state, const Patch& patch, const Rect& uv,
-                   const Projection& projection, Colour tint) {
+void Renderer::add(const SpriteBatch::State& state, const Patch& patch, const Rect& uv, const Job& job,
+                   Colour tint) {
+  const Patch& shown = job.inSheet ? cutToPicture(patch, job.projection) : patch;
   std::array<SpriteVertex, Patch::kMostCorners> corners;
-  for (std::size_t i = 0; i < patch.count; ++i) {
-    const Patch::Corner& corner = patch.corners[i];
-    corners[i] = {projection.toClip(corner.position), glm::mix(uv.min, uv.max, corner.uv), tint};
+  for (std::size_t i = 0; i < shown.count; ++i) {
+    const Patch::Corner& corner = shown.corners[i];
+    const glm::vec4 clip =
+        job.inSheet ? glm::vec4(corner.position, 0, 1) : job.projection.toClip(corner.position);
+    corners[i] = {clip, glm::mix(uv.min, uv.max, corner.uv), tint};
   }
-  batch_.add(state, std::span(corners).first(patch.count));
+  batch_.add(state, std::span(corners).first(shown.count));
 }
 
 }  // namespace quill

@@ -18,10 +18,17 @@ class Renderer {
   /// Starts rasterising all art in the background.
   void loadAhead() { atlas_.loadAhead(); }
 
+  /// Gets one more shader or font ready by drawing a sample into the bound framebuffer. False when none is
+  /// left. A driver finishes a shader only at its first use, which would stall the game for several frames.
+  /// The software renderer does so anew for each way of blending and filtering, and for each side of a
+  /// texture that is a power of two.
+  bool warmUp();
+
   /// Clears the bound framebuffer and draws `list` over the pixels of `viewport`.
   void draw(const DrawList& list, const Rect& viewport);
 
   const TextCache& texts() const { return texts_; }
+  const SpriteAtlas& sprites() const { return atlas_; }
 
  private:
   /// One command of the list that is being drawn.
@@ -29,22 +36,37 @@ class Renderer {
     const DrawList& list;
     const DrawCommand& command;
     Projection projection;
+    /// It consists of upright rectangles only, which cover about `area` pixels.
+    bool upright = false;
+    float area = 0;
+    /// It is part of a sheet: a run of upright shapes that the driver gets all by themselves. The software
+    /// renderer draws those several times faster, as long as no other shape comes near them.
+    bool inSheet = false;
   };
+
+  /// Fills `jobs_` with the commands that can be seen.
+  void plan(const DrawList& list, Vec2 viewport);
+  bool hidesEverything(const Job& job);
+  void markSheets();
 
   void draw(const QuadShape& quad, const Job& job);
   void draw(const TextShape& text, const Job& job);
   void draw(const GemShape& gem, const Job& job);
   void drawWithMaterial(const QuadShape& quad, const Job& job);
-  void add(const SpriteBatch::State& state, const Patch& patch, const Rect& uv, const Projection& projection,
-           Colour tint);
+  void add(const SpriteBatch::State& state, const Patch& patch, const Rect& uv, const Job& job, Colour tint);
   void clipTo(const std::optional<Rect>& clip, Vec2 screenSize, const Rect& viewport);
 
   gl::Program plain_{"sprite", "sprite"};
+  gl::Program sheetPlain_{"sprite", "sheet_plain"};
+  gl::Program sheetTinted_{"sprite", "sheet_tinted"};
+  gl::Program sheetBlank_{"sprite", "sheet_blank"};
   std::map<std::string, gl::Program> materials_;
   SpriteAtlas atlas_;
   TextCache texts_;
   SpriteBatch batch_;
   GemPainter gems_;
+  std::size_t warmedUp_ = 0;
+  std::vector<Job> jobs_;
   std::vector<Patch> patches_;
 };
 

@@ -3,12 +3,12 @@
 namespace quill {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr int kLargestShared = 512;
+/// Not a power of two; see `Renderer::warmUp`.
+constexpr int kPageSize = 1000;
 /// Up to this, the texture filter still takes nearly every texel into account.
 constexpr float kMostTexelsPerPixel = 1.7f;
 
-Bitmap plainWhite() { return {4, 4, {255, 255, 255, 255}}; }
+Bitmap plainWhite() { return {3, 3, {255, 255, 255, 255}}; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ const SpriteImage::Level& SpriteImage::levelFor(float pixelsPerUnit) const {
 
 SpriteAtlas::SpriteAtlas() {
   images_.emplace(Sprite(), SpriteImage{{1, 1}, true, {{store(plainWhite()), 1}}});
-  tiles_.emplace(Sprite(), gl::Texture(plainWhite()));
+  tiles_.emplace(Sprite(), gl::Texture(plainWhite())).first->second.repeat();
 }
 
 const SpriteImage& SpriteAtlas::image(const Sprite& sprite) {
@@ -46,7 +46,10 @@ GLuint SpriteAtlas::tile(const Sprite& sprite) {
 }
 
 TextureRegion SpriteAtlas::store(const Bitmap& bitmap) {
-  if (std::max(bitmap.width, bitmap.height) > kLargestShared) return {backdrops_.emplace_back(bitmap).name()};
+  if (std::max(bitmap.width, bitmap.height) > Artwork::kLargestSmall) {
+    texels_ += bitmap.pixels.size();
+    return {backdrops_.emplace_back(bitmap).name()};
+  }
 
   const Bitmap padded = bitmap.padded();
   Shelf& shelf = shelfFor(padded.width, padded.height);
@@ -66,6 +69,7 @@ SpriteAtlas::Shelf& SpriteAtlas::shelfFor(int width, int height) {
   int y = shelves_.empty() ? kPageSize : shelves_.back().y + shelves_.back().height;
   if (y + height > kPageSize) {
     pages_.emplace_back(kPageSize, kPageSize);
+    texels_ += std::size_t(kPageSize) * kPageSize;
     y = 0;
   }
   return shelves_.emplace_back(Shelf{pages_.size() - 1, y, height, 0});

@@ -48,6 +48,9 @@ class SpriteAtlas {
   /// The sprite alone in a texture that repeats, for a material.
   GLuint tile(const Sprite& sprite);
 
+  /// What the textures of `image` take up.
+  std::size_t bytes() const { return texels_ * sizeof(Pixel); }
+
  private:
   struct Shelf {
     std::size_t page;
@@ -68,6 +71,7 @@ class SpriteAtlas {
   std::vector<gl::Texture> backdrops_;
   std::unordered_map<Sprite, SpriteImage, SpriteHash> images_;
   std::unordered_map<Sprite, gl::Texture, SpriteHash> tiles_;
+  std::size_t texels_ = 0;
 };
 
 }  // namespace quill

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,8 @@ class SpriteBatch {
     bool opaque = false;
     /// The picture is so soft that filtering it, which nearly doubles its cost in software, would not show.
     bool unfiltered = false;
+    /// For a program that takes one tint for the whole batch, in place of the corners' own.
+    std::optional<Colour> tint;
 
     bool operator==(const State&) const = default;
   };

@@ -42,6 +42,7 @@ const TextImage& TextCache::image(const TextShape& text, const GameObject* sourc
   const bool resting = frame_ - entry.shownSince >= kFramesToRest;
   if (!sameScale(wanted, has) && (resting || wanted > has * kMostStretch)) {
     bytes_ -= bytesOf(entry.image);
+    replaced_.push_back(std::move(entry.image.texture));
     entry.image = rasterise(text, wanted);
   }
   return entry.image;
@@ -73,6 +74,7 @@ TextImage TextCache::rasterise(const TextShape& text, float pixelsPerUnit) {
 }
 
 void TextCache::endFrame() {
+  replaced_.clear();
   while (bytes_ > kBudget) {
     const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
       return a.second.lastUsed < b.second.lastUsed;

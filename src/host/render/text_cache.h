@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "host/render/gl.h"
 #include "host/render/typesetter.h"
@@ -22,7 +23,7 @@ struct TextImage {
 class TextCache {
  public:
   /// Above this many bytes, the texts that have gone unused the longest are dropped.
-  static constexpr std::size_t kBudget = 12 << 20;
+  static constexpr std::size_t kBudget = 4 << 20;
 
   /// The text that `source` shows at `pixelsPerUnit`. A new one is set at no less than `usualPixelsPerUnit`,
   /// since it may be just about to grow. The result holds until `endFrame`.
@@ -54,6 +55,8 @@ class TextCache {
   Typesetter typesetter_;
   /// By the hash of the text and its source. Equal texts of two objects may be scaled differently.
   std::unordered_multimap<std::size_t, Entry> entries_;
+  /// Textures that a batch of this frame may still be waiting to draw.
+  std::vector<gl::Texture> replaced_;
   std::size_t bytes_ = 0;
   long frame_ = 0;
   long rasterised_ = 0;

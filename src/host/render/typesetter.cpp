@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -265,7 +266,10 @@ TextPicture Typesetter::rasterise(const TextShape& text, float pixelsPerUnit) {
   const Paragraph paragraph(fonts_->context.get(), text);
   const TextFit fit = paragraph.fit();
   const Vec2 low = glm::floor(fit.ink.min * pixelsPerUnit) - 1.f;
-  const Vec2 high = glm::ceil(fit.ink.max * pixelsPerUnit) + 1.f;
+  Vec2 high = glm::ceil(fit.ink.max * pixelsPerUnit) + 1.f;
+  // No side is a power of two; see `Renderer::warmUp`.
+  for (const int axis : {0, 1})
+    high[axis] += std::has_single_bit(unsigned(high[axis] - low[axis])) ? 1.f : 0.f;
   const auto paint = [&](cairo_t* cairo) {
     cairo_translate(cairo, -low.x, high.y);
     cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);

@@ -130,6 +130,7 @@ void Window::show(const DrawList& list) {
                       GLint(area.max.x), GLint(area.max.y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
   }
   SDL_GL_SwapWindow(window_.get());
+  if (warmingUp_) warmingUp_ = renderer_.warmUp();
 }
 
 Vec2 Window::size() const {

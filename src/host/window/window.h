@@ -20,6 +20,8 @@ class Window final : public Device {
 
   /// Steps and shows `engine` until the window is closed or the process is asked to end.
   void run(Engine& engine);
+  /// Puts one frame on the display. The first few dozen take longer: they get the renderer ready meanwhile.
+  void show(const DrawList& list);
 
   DateTime now() const override;
   ScreenSize screenSize() const override { return pictureSize_; }
@@ -40,7 +42,6 @@ class Window final : public Device {
   Vec2 picture() const { return {pictureSize_.width, pictureSize_.height}; }
   /// In the units of mouse events, which are larger than pixels on a dense display.
   Vec2 size() const;
-  void show(const DrawList& list);
 
   VideoSystem video_;
   CHandle<SDL_Window, SDL_DestroyWindow> window_;
@@ -49,6 +50,7 @@ class Window final : public Device {
   /// Holds the picture while the window is larger than it.
   std::optional<gl::Framebuffer> enlarged_;
   ScreenSize pictureSize_;
+  bool warmingUp_ = true;
 };
 
 /// Tells the player why the game has to end: in the log, and in a dialog if it was started from a desktop,

@@ -1,0 +1,89 @@
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <functional>
+
+#include "host/asset_folder.h"
+#include "host/render/renderer.h"
+
+namespace quill {
+namespace {
+
+/// One for each of the gem shaders.
+constexpr std::array<GemLook, 3> kSampleLooks{
+    {{.cut = Cut::kBrilliant}, {.cut = Cut::kCabochon}, {.cut = Cut::kRough}}};
+
+/// Every shader but the renderer's own.
+std::vector<std::string> materialShaders() {
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(assetFolder() / "shaders")) {
+    const std::string name = file.path().stem();
+    if (!name.starts_with("gem") && !name.starts_with("sheet") && name != "sprite") names.push_back(name);
+  }
+  return names;
+}
+
+/// The software renderer's compiler is 50 MB of code, which a warm renderer no longer runs. This takes it out
+/// of the game's memory; should it be needed after all, the system reads it in again.
+void releaseCompiler() {
+  const auto release = [](dl_phdr_info* library, std::size_t, void*) {
+    if (std::string_view(library->dlpi_name).find("libLLVM") == std::string_view::npos) return 0;
+    const auto page = ElfW(Addr)(sysconf(_SC_PAGESIZE));
+    for (const ElfW(Phdr) & part : std::span(library->dlpi_phdr, library->dlpi_phnum)) {
+      if (part.p_type != PT_LOAD || (part.p_flags & PF_W) != 0) continue;
+      const ElfW(Addr) from = (library->dlpi_addr + part.p_vaddr + page - 1) / page * page;
+      const ElfW(Addr) to = (library->dlpi_addr + part.p_vaddr + part.p_filesz) / page * page;
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers.
+      if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+    return 0;
+  };
+  dl_iterate_phdr(release, nullptr);
+}
+
+}  // namespace
+
+bool Renderer::warmUp() {
+  constexpr Vec2 kViewport{16, 16};
+  const Sprite white;
+  const auto drawAlone = [&](const auto& shape) {
+    const DrawList list{.commands = {{shape, Mat4(1), kWhite}}, .screenSize = kViewport};
+    draw(list, {{0, 0}, kViewport});
+  };
+
+  std::vector<std::function<void()>> samples;
+  for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
+    samples.emplace_back([&, font] {
+      const TextStyle style{.box = {2, 2}, .font = font};
+      drawAlone(TextShape{"Aa", &style, "en"});
+    });
+  }
+  for (const gl::Program* program : {&plain_, &sheetPlain_, &sheetTinted_, &sheetBlank_}) {
+    for (const bool opaque : {false, true}) {
+      for (const bool unfiltered : {false, true}) {
+        samples.emplace_back([&, program, opaque, unfiltered] {
+          const std::array<SpriteVertex, 3> corners{{{{0, 0, 0, 1}}, {{1, 0, 0, 1}}, {{0, 1, 0, 1}}}};
+          batch_.add({program, atlas_.image(white).levels.front().region.texture, opaque, unfiltered},
+                     corners);
+          batch_.flush();
+        });
+      }
+    }
+  }
+  for (const GemLook& look : kSampleLooks) samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+  samples.emplace_back([&] { drawAlone(GemShape{.look = kSampleLooks.data(), .silhouette = true}); });
+  for (const std::string& shader : materialShaders()) {
+    samples.emplace_back([&, shader] {
+      const Material material{.shader = shader};
+      drawAlone(QuadShape{.sprite = &white, .size = {1, 1}, .material = &material});
+    });
+  }
+  samples.emplace_back(releaseCompiler);
+
+  if (warmedUp_ < samples.size()) samples[warmedUp_++]();
+  return warmedUp_ < samples.size();
+}
+
+}  // namespace quill
