@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/experience.h"
 #include "data/initial_game.h"
 #include "data/save_keys.h"
 #include "platform/device.h"
-#include "platform/engine/scene.h"
+#include "platform/engine/engine.h"
 
 namespace quill {
 namespace {
@@ -48,10 +49,12 @@ void systemScript::SaveCalc(int code) {
 }
 
 void systemScript::loadSystemData() {
+  writeIfDue();
   if (!tryLoad()) throw std::runtime_error("there is no saved game to load");
 }
 
 void systemScript::systemResetCalc() {
+  writeDue_ = false;
   // Not through `save`: a reset that has failed must not happen later, with some other save.
   platform().saves.commit(wholeGameValues(initialGame(platform().settings, platform().device.now())));
   loadSystemData();
@@ -89,6 +92,14 @@ void systemScript::save(SaveValues values) {
   // Where a key is in both, merging keeps the newer value.
   values.merge(unwritten_);
   unwritten_ = std::move(values);
+  if (std::exchange(writeDue_, true)) return;
+  engine().atEndOfFrame([store = Handle(*this)] {
+    if (store) store->writeIfDue();
+  });
+}
+
+void systemScript::writeIfDue() {
+  if (!std::exchange(writeDue_, false)) return;
   platform().saves.commit(unwritten_);
   unwritten_.clear();
 }

@@ -18,7 +18,9 @@ inline constexpr int kSaveAccount = 999;
 /// writes its fields directly; it checks none and tells nobody. A change reaches the save file only when
 /// somebody sends its save code.
 ///
-/// A failed write throws. Save through `send`, which logs that and lets the game go on.
+/// All the saves of one frame are written together at its end: one wait for the disk, and all or nothing.
+/// Between frames a save is written at once, and throws if that fails. Save through `send`, which logs that
+/// and lets the game go on.
 class systemScript final : public Component, public SavedGame, public SysRecieveMessage {
  public:
   /// The continue video has been used in this game.
@@ -57,10 +59,12 @@ class systemScript final : public Component, public SavedGame, public SysRecieve
   /// Loads all or nothing.
   bool tryLoad();
   void save(SaveValues values);
+  void writeIfDue();
 
-  /// What failed saves could not write. It goes with the next save, so that the file never holds a payment
-  /// without the gem it bought.
+  /// What this frame has saved, and what failed writes have left over. That goes with the next write, so that
+  /// the file never holds a payment without the gem it bought.
   SaveValues unwritten_;
+  bool writeDue_ = false;
 };
 
 /// The store of `scene`, found by its tag.

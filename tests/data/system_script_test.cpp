@@ -5,10 +5,11 @@
 #include "data/save_keys.h"
 #include "host/save/save_cipher.h"
 #include "host/save/save_encoding.h"
+#include "host/save/save_file.h"
 #include "platform/log.h"
 #include "platform/ui/text.h"
 #include "support/disk_faults.h"
-#include "support/game.h"
+#include "support/engine_fixture.h"
 
 namespace quill::test {
 namespace {
@@ -259,6 +260,23 @@ TEST_F(StoreTest, WhatAFullDiskRefusedGoesWithTheNextSave) {
   game.restart();
   EXPECT_EQ(store().gemData[8].Enable, 1);
   EXPECT_EQ(store().QuillCoins, 2);
+}
+
+TEST_F(StoreTest, AllTheSavesOfAFrameAreOneWriteWithinThatFrame) {
+  const long before = game.saves().writes();
+  Journal journal;
+  game.scene().root().addChild("saver").add<Probe>(journal).after(kFrameTime, [&] {
+    for (const int id : store().set) {
+      store().gemData[id].exp = 77;
+      save(id);
+    }
+    // Not saved, so it must not slip in.
+    store().gemData[store().set[0]].exp = 78;
+  });
+  game.step();
+  EXPECT_EQ(game.saves().writes(), before + 1);
+  game.restart();
+  for (const int id : store().set) EXPECT_EQ(store().gemData[id].exp, 77) << id;
 }
 
 TEST_F(StoreTest, AFailedResetNeverHappensLater) {

@@ -93,13 +93,14 @@ void Game::restart() {
 Engine& Game::engine() const { return run_->engine; }
 BackendClient& Game::backend() const { return *run_->backend; }
 BuiltInAds& Game::ads() const { return run_->ads; }
+const SaveFile& Game::saves() const { return run_->saves; }
 std::vector<std::string> Game::takeFailures() { return std::exchange(failures_, {}); }
 
 void Game::step(int frames) {
   for (int i = 0; i < frames; ++i) {
     while (waitsForBackend && backend().busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
     ads().catchUp();
-    engine().step();
+    options_.runFrame ? options_.runFrame(*this) : engine().step();
     audio_.advanceFrame();
     if (engine().frame() % 60 == 0) device_.clock += std::chrono::seconds(1);
   }

@@ -17,7 +17,8 @@
 
 namespace quill {
 class BuiltInAds;
-}
+class SaveFile;
+}  // namespace quill
 
 namespace quill::test {
 
@@ -28,6 +29,11 @@ enum class StartAt {
   /// No scene of the game's: the test builds what it needs.
   kEmptyScene,
 };
+
+class Game;
+
+/// Has to step the game's engine once, and may time or draw that frame.
+using FrameRunner = std::function<void(Game&)>;
 
 struct GameOptions {
   StartAt start = StartAt::kLogo;
@@ -42,6 +48,7 @@ struct GameOptions {
                     .adUnit = "test-unit"};
   /// Puts something between the game and the real backend client, to cause faults.
   std::function<std::unique_ptr<BackendClient>(std::unique_ptr<BackendClient>)> wrapBackend;
+  FrameRunner runFrame;
 };
 
 /// The whole game without a window: real scenes, engine, save file and backend; a seed, a set clock and a
@@ -93,6 +100,7 @@ class Game {
   systemScript& store() const { return findStore(scene()); }
   BackendClient& backend() const;
   BuiltInAds& ads() const;
+  const SaveFile& saves() const;
   FakeDevice& device() { return device_; }
   FakeAudio& audio() { return audio_; }
   const std::filesystem::path& folder() const { return folder_.path(); }

@@ -169,6 +169,7 @@ void SaveFile::write() {
   fs::rename(draft_, current_);
   folder_.flush();
   inStep_ = true;
+  ++writes_;
 }
 
 }  // namespace quill

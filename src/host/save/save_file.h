@@ -26,6 +26,9 @@ class SaveFile final : public SaveStore {
   /// Writes nothing when nothing changes. A load has to come first.
   void commit(const SaveValues& changes) override;
 
+  /// How often the file has been written.
+  long writes() const { return writes_; }
+
  private:
   std::optional<SaveValues> readIfGood(const std::filesystem::path& file, const WholeCheck& isWhole);
   void setDamagedFilesAside();
@@ -44,6 +47,7 @@ class SaveFile final : public SaveStore {
   bool inStep_ = false;
   /// Found damaged and not moved yet. Nothing is written while any is left.
   std::vector<std::filesystem::path> damaged_;
+  long writes_ = 0;
 };
 
 }  // namespace quill

@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include <utility>
+
 #include "platform/backend_client.h"
 #include "platform/ui/touch_router.h"
 
@@ -34,11 +36,19 @@ SceneLoad& Engine::loadScene(const std::string& name) {
 
 void Engine::step() {
   ++frame_;
+  lastActions_.emplace();
   input_.beginFrame();
   scene_->guard(scene_->root(), [this] { scene_->touches().route(input_); });
   scene_->guard(scene_->root(), [this] { platform_.backend.dispatch(); });
   scene_->step();
+  const auto actions = std::exchange(lastActions_, std::nullopt);
+  for (const auto& action : *actions) scene_->guard(scene_->root(), action);
   if (pending_) advanceLoad();
+}
+
+void Engine::atEndOfFrame(std::function<void()> action) {
+  if (!lastActions_) return action();
+  lastActions_->push_back(std::move(action));
 }
 
 void Engine::advanceLoad() {

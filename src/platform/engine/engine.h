@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Engine {
   SceneLoad& loadScene(const std::string& name);
 
   void step();
+  /// Runs `action` when the running frame has done everything else, before it is shown. Between frames, that
+  /// is at once.
+  void atEndOfFrame(std::function<void()> action);
 
   Scene& scene() const { return *scene_; }
   const Platform& platform() const { return platform_; }
@@ -67,6 +71,8 @@ class Engine {
   Random random_;
   Random effectsRandom_;
   long frame_ = 0;
+  /// There is a list only while a frame runs.
+  std::optional<std::vector<std::function<void()>>> lastActions_;
   std::map<std::string, SceneRecipe> recipes_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<PendingScene> pending_;
