@@ -37,10 +37,10 @@ std::vector<Rival> rivals() {
 
 class Tour {
  public:
-  Tour(int language, ScreenSize screen, const Sightseer& see)
+  Tour(int language, ScreenSize screen, const Sightseer& see, const FrameRunner& runFrame)
       : language_(language),
         see_(see),
-        game_(faults_.options({.start = StartAt::kLoading, .screen = screen})) {}
+        game_(faults_.options({.start = StartAt::kLoading, .screen = screen, .runFrame = runFrame})) {}
 
   void walk() {
     startUp();
@@ -353,6 +353,8 @@ void Tour::laterStart() {
 
 }  // namespace
 
-void walkTour(int language, ScreenSize screen, const Sightseer& see) { Tour(language, screen, see).walk(); }
+void walkTour(int language, ScreenSize screen, const Sightseer& see, const FrameRunner& runFrame) {
+  Tour(language, screen, see, runFrame).walk();
+}
 
 }  // namespace quill::test

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Prints every figure of docs/performance.md. Wall times mean something only on a machine that does nothing else.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-packages.sh game tests
+cmake --preset release -DQUILL_TESTS=ON >/dev/null
+cmake --build build/release --target quillgems-bench >/dev/null
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+# Runs the benchmarks that match $2 under the heading $1, without the game's log or the table's frame.
+measure() {
+  echo "== $1 (load average $(cut -d' ' -f1 /proc/loadavg))"
+  build/release/quillgems-bench --benchmark_filter="$2" --benchmark_min_time=0.3 2>"$folder/$BASHPID.log" |
+    sed -E '/^(---|Benchmark )/d; s#/(iterations:[0-9]+|process_time|real_time|manual_time)##g' ||
+    { tail "$folder/$BASHPID.log" >&2; return 1; }
+}
+
+echo "$(nproc) cores. Each line: wall time, CPU time, repetitions."
+measure "Start" '^Window/FirstFrame'
+measure "Logic" '^(Frame/(PhysicsOnly|Logic)|Session/Logic)'
+measure "Saving and ranking" '^(Save|Rank)/'
+measure "Drawing on all cores" '^Frame/Draw(Floor|Sky)?/'
+measure "Every screen in the window" '^Window/Screens'
+
+# These count bytes or CPU time, so they can run side by side.
+LP_NUM_THREADS=0 measure "Drawing on one core" '^Frame/Draw(Floor|Sky)?/' >"$folder/1.txt" &
+drawing=$!
+measure "Peak memory" '^Window/Memory' >"$folder/2.txt" &
+memory=$!
+LP_NUM_THREADS=0 measure "200 games" '^Session/Growth' >"$folder/3.txt"
+wait "$drawing"
+wait "$memory"
+cat "$folder"/*.txt
