@@ -148,7 +148,8 @@ class FirstEvening : public testing::Test {
 
   /// Takes the twin to where that object has come to rest: a look that passes could be missed.
   Landmark landmark(std::string_view path, glm::ivec2 reach = {70, 30}) {
-    twin.waitFor(path, 60);
+    // After a good first game, the level-ups alone take a minute and a half.
+    twin.waitFor(path, 300);
     EXPECT_TRUE(twin.runUntil([this] { return !twin.scene().touches().tapsBlocked(); }));
     twin.runFor(2);
     return {twin, path, reach};
