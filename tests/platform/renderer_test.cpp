@@ -53,7 +53,7 @@ TEST(Renderer, PaintsBackToFrontCoveringOrAddingLight) {
 }
 
 TEST(Renderer, LargeUprightPicturesLookTheSameHoweverTheyAreDrawn) {
-  constexpr Vec2 kLarge{400, 400};
+  constexpr Vec2 kLarge{500, 500};
   const auto picture = [&](float lean) {
     Sketch sketch(kLarge);
     const auto add = [&](const QuadShape& quad, Vec2 at, Colour colour) {

@@ -16,7 +16,7 @@ constexpr float kSmallestTuned = 56;
 constexpr float kUnseenStep = 4;
 /// In pixels. A sheet makes all the driver's threads meet twice, and a quad with a tint of its own is a batch
 /// of its own. Below these areas that costs more than it spares.
-constexpr float kSmallestSheet = 50'000;
+constexpr float kSmallestSheet = 150'000;
 constexpr float kSmallestInSheet = 2'500;
 
 Colour premultiplied(Colour colour, Blend blend) {
