@@ -127,7 +127,8 @@ void growth(benchmark::State& state) {
   timer.report(state);
 }
 
-BENCHMARK(logic)->Name("Session/Logic")->Iterations(1)->Unit(benchmark::kSecond);
+// The session is the same each time, so a worst frame that moves about was the machine's doing.
+BENCHMARK(logic)->Name("Session/Logic")->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
 BENCHMARK(growth)->Name("Session/Growth")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -14,7 +14,7 @@ trap 'rm -rf "$folder"' EXIT
 measure() {
   echo "== $1 (load average $(cut -d' ' -f1 /proc/loadavg))"
   build/release/quillgems-bench --benchmark_filter="$2" --benchmark_min_time=0.3 2>"$folder/$BASHPID.log" |
-    sed -E '/^(---|Benchmark )/d; s#/(iterations:[0-9]+|process_time|real_time|manual_time)##g' ||
+    sed -E '/^(---|Benchmark )|_(mean|median|stddev|cv) /d; s#/(iterations:[0-9]+|repeats:[0-9]+|process_time|real_time|manual_time)##g' ||
     { tail "$folder/$BASHPID.log" >&2; return 1; }
 }
 
