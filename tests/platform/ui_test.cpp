@@ -58,6 +58,10 @@ TEST_F(UiTest, AButtonActsOnlyOnAWholeTapThatItMayTake) {
   game.moveTo(at(0, 0));
   game.release();
 
+  game.press(at(0, 0));
+  game.engine().input().interrupt();
+  game.step();
+
   button.interactable = false;
   tapAt(0, 0);
   button.interactable = true;

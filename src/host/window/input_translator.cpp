@@ -37,7 +37,7 @@ void InputTranslator::translate(const SDL_Event& event, Vec2 windowSize, Vec2 pi
     case SDL_WINDOWEVENT:
       if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
       holder_.reset();
-      input_.release();
+      input_.interrupt();
       break;
     default: break;
   }

@@ -13,7 +13,8 @@ void Input::beginFrame() {
   while (!queue_.empty() && !pointer_.pressed && !pointer_.released) {
     const PointerEvent event = queue_.front();
     queue_.pop_front();
-    if (event.change == Change::kRelease) {
+    if (event.change == Change::kRelease || event.change == Change::kInterrupt) {
+      interrupted_ = event.change == Change::kInterrupt;
       pointer_.released = std::exchange(pointer_.held, false);
       continue;
     }

@@ -37,8 +37,10 @@ class Input {
  public:
   void press(Vec2 position) { queue_.push_back({Change::kPress, position}); }
   void move(Vec2 position) { queue_.push_back({Change::kMove, position}); }
-  /// Lifts the pointer where it is. Also for a lost focus.
+  /// Lifts the pointer where it is.
   void release() { queue_.push_back({Change::kRelease, {}}); }
+  /// A release that the player did not mean, as when the window loses the focus: it taps nothing.
+  void interrupt() { queue_.push_back({Change::kInterrupt, {}}); }
   /// Positive notches scroll towards the top.
   void wheel(float notches) { queuedWheel_ += notches; }
   void key(KeyEvent event) { queuedKeys_.push_back(std::move(event)); }
@@ -51,7 +53,7 @@ class Input {
   friend class Engine;
   friend class TouchRouter;
 
-  enum class Change { kPress, kMove, kRelease };
+  enum class Change { kPress, kMove, kRelease, kInterrupt };
   struct PointerEvent {
     Change change;
     Vec2 position;
@@ -61,6 +63,7 @@ class Input {
 
   std::deque<PointerEvent> queue_;
   Pointer pointer_;
+  bool interrupted_ = false;
   float queuedWheel_ = 0;
   float wheel_ = 0;
   std::vector<KeyEvent> queuedKeys_;

@@ -82,7 +82,7 @@ void TouchRouter::route(Input& input) {
     drag(pointer.position);
     if (pointer.released) {
       TouchArea& area = *std::exchange(held_, nullptr);
-      area.onRelease(areaAt(pointer.position) == &area && !tapsBlocked());
+      area.onRelease(!input.interrupted_ && areaAt(pointer.position) == &area && !tapsBlocked());
     }
   }
 
