@@ -96,6 +96,8 @@ TEST_F(Mixer, LoopsSampleForSampleWithoutAGap) {
 }
 
 TEST_F(Mixer, APausedVoiceWaitsAndGoesOnWhereItWas) {
+  // SDL_mixer marks a pause with the time, so one in the first millisecond of the program is none.
+  listen(0.05);
   const VoiceId voice = play("select");
   mixer->setPaused(voice, true);
   listen(0.7);
