@@ -98,7 +98,15 @@ TEST_F(GemBox, EnteringChargesAtOnceAndCountsTheBalanceDown) {
   game.step();
   EXPECT_EQ(game.number("gemBox/quillCoins"), 15'000);
   EXPECT_FALSE(game.showing("gemBox/addCoin"));
+}
 
+TEST_F(GemBox, QuittingCostsOnlyTheBoxesThatWereOpened) {
+  enterWith(25'000);
+  open(0);
+  skipToChoices();
+  buyAnother();
+  game.step(10);
+  ASSERT_EQ(game.store().QuillCoins, 5'000);
   game.restart();
   EXPECT_EQ(game.store().QuillCoins, 15'000);
 }

@@ -57,8 +57,8 @@ void gemBoxScript::buyBox() {
 
   systemScript& store = *setup_.systemCash;
   charge_.start(store.QuillCoins);
+  // Saved with the draw, so that quitting in front of a shut box costs nothing.
   store.QuillCoins -= kGemBoxPrice;
-  send(store.object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
   updatePlayerRecord(
       store, {.fields = {RecordField::kCoins}, .onFound = [] { logInfo("サーバーへハイスコア保存"); }});
 }
@@ -92,6 +92,7 @@ void gemBoxScript::draw() {
 
   systemScript& store = *setup_.systemCash;
   prize_ = award(store.gemData[gemNum]);
+  send(store.object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
   if (prize_.kind != Prize::Kind::kAlreadyAtTopRank)
     send(store.object(), &SysRecieveMessage::SaveCalc, gemNum);
   setup_.card.prepare(prize_);

@@ -13,8 +13,9 @@ class GemView;
 class ParticleSystem;
 class systemScript;
 
-/// The gem box screen. Switching it on pays for one box; a tap draws the gem and saves it, and only then does
-/// the reveal play. Every charge buys exactly one draw, and the screen cannot be left between the two.
+/// The gem box screen. Switching it on pays for one box; a tap draws the gem and saves it with the charge,
+/// and only then does the reveal play. Every charge buys exactly one draw, and the screen cannot be left
+/// between the two.
 class gemBoxScript : public Component {
  public:
   /// Seconds from the tap, which the scene times its clips by.

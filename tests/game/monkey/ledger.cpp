@@ -102,7 +102,7 @@ void Ledger::check(const GameObject& screen) {
     requireNoStepBack(latest_, store_);
     require(screen_ == &stage_.gemBox || prizesIn(store_) == prizesIn(latest_), "a prize without a box");
     latest_ = store_;
-    if (!gameUnderWay_) settled_ = store_;
+    if (!gameUnderWay_ && !boxPaid_) settled_ = store_;
   }
 }
 
@@ -169,7 +169,10 @@ int Ledger::dueOnGemBox(int change) {
   boxesOpened_ += opened;
   require(opened <= int(boxPaid_), "a box has been opened that was not paid for");
   require(prizesIn(store_) - prizesIn(latest_) <= opened, "more prizes than boxes");
-  if (opened > 0) boxPaid_ = false;
+  if (opened > 0) {
+    boxPaid_ = false;
+    settled_ = store_;
+  }
   if (change == 0 || boxPaid_) return 0;
   boxPaid_ = true;
   return enter("gem box", -kBoxPrice);

@@ -27,8 +27,8 @@ class Ledger {
   /// After every frame, with the screen that is up.
   void check(const GameObject& screen);
 
-  /// The store as it was before the game that is under way, and as it is. Only a game that is cut short may
-  /// lose anything, so a restart has to find something between these two.
+  /// The store as it was before the game or the shut box that is under way, and as it is. Only those are
+  /// undone by quitting, so a restart has to find something between these two.
   const SavedGame& settled() const { return settled_; }
   const SavedGame& latest() const { return latest_; }
 
