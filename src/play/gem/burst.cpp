@@ -40,7 +40,7 @@ float tumType::burstProgress() const {
 void tumType::basicDath() {
   if (mNum < kPlainBurstCount) return;
   if (zoneFlag) {
-    if (mergeFlag) return;
+    if (mergeFlag || pauseFlag) return;
     parts_.expCircle->setActive(true);
     timer += kFrameTime;
     if (timer >= kFdelTime) burstAsZoneGem();
