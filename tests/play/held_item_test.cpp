@@ -1,4 +1,5 @@
 #include "screen_fixture.h"
+#include "support/still_field.h"
 
 namespace quill::test {
 namespace {
@@ -193,6 +194,24 @@ TEST_F(HeldItems, AMergeCutShortByTheEndLeavesNothingForTheNextGame) {
   EXPECT_EQ(lockedGems(), 3);
   finishMerge();
   EXPECT_EQ(gem(2).mNum, 3);
+}
+
+TEST(ColourItem, LeavesGemsThatTurnIntoDiamondsLockedUntilTheyAre) {
+  StillField still;
+  const StillField::Gems gems = still.row({kDiamondKind, kRed, kRed, kRed});
+  still.trace({gems[0], gems[1]});
+  still.screen.drawStone(gem_id::kRuby);
+  still.game.tap("itemSlot");
+  ASSERT_TRUE(still.screen.ItemFlag());
+
+  // A zone gives the merge up.
+  still.place({kGreen, {0, -10}, 12}).DeathCalc();
+  still.game.step();
+  ASSERT_FALSE(still.screen.ItemFlag());
+  for (std::size_t i = 1; i < gems.size(); ++i) EXPECT_TRUE(gems[i]->changing() && gems[i]->mergeFlag) << i;
+
+  still.game.runFor(0.6f);
+  for (std::size_t i = 1; i < gems.size(); ++i) EXPECT_TRUE(gems[i]->isDiamond() && !gems[i]->mergeFlag) << i;
 }
 
 }  // namespace
