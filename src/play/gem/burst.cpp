@@ -129,7 +129,9 @@ void tumType::startOrExtendZone(ZoneGrant grant) {
   payBurst();
   leaveField();
   if (field.feeverFlag) {
+    // The running zone starts over, and its timer with it.
     field.zone.feeverTimer = 0;
+    field.zoneTimeUpdateCalc(field.zone.zoneTime);
   } else {
     field.zone.zoneTime = grant.zoneTime;
     field.zoneTimeUpdateCalc(grant.zoneTime);
