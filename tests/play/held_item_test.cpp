@@ -1,3 +1,4 @@
+#include "play/items/item_script.h"
 #include "screen_fixture.h"
 #include "support/still_field.h"
 
@@ -33,7 +34,7 @@ class HeldItems : public ScreenFixture {
 
 TEST_F(HeldItems, AnItemFliesToTheSlotFromAnywhereAndReplacesTheOneHeld) {
   begin();
-  int slot = 0;
+  int slot = -1;
   game.engine().random().rig = [&slot](int, int) { return slot; };
   for (const Vec2 from : {Vec2(-2.6f, 5.8f), Vec2(0, 1), Vec2(-2.6f, -3.7f), Vec2(1.94f, -3)}) {
     slot += 2;
@@ -47,6 +48,20 @@ TEST_F(HeldItems, AnItemFliesToTheSlotFromAnywhereAndReplacesTheOneHeld) {
     EXPECT_FALSE(game.showing("flyingItem"));
   }
   EXPECT_EQ(game.audio().plays("itemSE"), 4);
+}
+
+TEST_F(HeldItems, EveryZoneGemFliesAndWaitsAsTheOneDarkItem) {
+  begin();
+  game.engine().random().rig = [](int, int) { return kFirstZoneSlot; };
+  for (const int gemId : {kFirstZoneGemId, 203, 208}) {
+    store.set[kFirstZoneSlot] = gemId;
+    field.getStoneCalc({0, 1});
+    game.runFor(0.35f);
+    EXPECT_EQ(game.object("flyingItem/gem").get<GemView>().shown(), kZoneItemPicture) << gemId;
+    game.runFor(1.1f);
+    EXPECT_EQ(shownItem(), kZoneItemPicture) << gemId;
+    game.runFor(2);
+  }
 }
 
 TEST_F(HeldItems, AColourItemMergesItsColourIntoTheLastGem) {
