@@ -88,6 +88,32 @@ TEST(Bursts, PayByTierAndCause) {
   }
 }
 
+TEST(Bursts, OfZoneGemsWaitThroughTimeUpAndComeInTheExtraTime) {
+  struct Case {
+    int gemId;
+    int mergeCount;
+    float score;
+    float clockBonus;
+  };
+  // The second is the red opal, whose burst adds time.
+  for (const Case& c : {Case{kFirstZoneGemId, 5, 96, 0}, Case{203, 12, 800, 0.8f}}) {
+    SCOPED_TRACE(c.gemId);
+    StillField still({}, [&](Game& game) { game.store().set[kFirstZoneSlot] = c.gemId; });
+    tumType& gem = still.place({.kind = kFirstZoneKind, .mergeCount = c.mergeCount});
+    still.runOutOfTime();
+    still.game.runFor(3);
+    EXPECT_TRUE(gem.onField());
+    EXPECT_EQ(still.field.score, 0);
+    EXPECT_EQ(still.game.store().getCoins, 0);
+    EXPECT_EQ(still.clock.nowTime, 0);
+
+    still.takeExtraTime();
+    still.awaitBurst(gem);
+    EXPECT_FLOAT_EQ(still.field.score, c.score);
+    EXPECT_FLOAT_EQ(still.clock.nowTime, 8 + c.clockBonus);
+  }
+}
+
 TEST(Bursts, ComeThreeSecondsAfterTheLastMerge) {
   StillField still;
   tumType& pair = still.place({kRed, {0, 3.5f}, 2});

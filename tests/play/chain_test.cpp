@@ -186,6 +186,22 @@ TEST_F(Chains, ADiamondWithOneGemTurnsThatColourIntoDiamonds) {
   EXPECT_EQ(lockedGems(), 0);
 }
 
+TEST_F(Chains, AGrownGemTurnedDiamondShowsItsHaloOnlyOnceItGrowsAgain) {
+  const Gems gems = row({kDiamondKind, kRed, kRed});
+  tumType& grown = place({kRed, {0.3f, 1}, 4});
+  const GameObject& halo = grown.object().descendant("haloEff");
+  trace({gems[0], gems[1]});
+  game.runFor(0.6f);
+  ASSERT_TRUE(grown.isDiamond());
+  EXPECT_EQ(grown.mNum, 4);
+  EXPECT_FALSE(halo.activeSelf());
+
+  trace({gems[2], &grown});
+  finishMerges();
+  EXPECT_EQ(grown.mNum, 5);
+  EXPECT_TRUE(halo.activeSelf());
+}
+
 TEST_F(Chains, ADiamondWhoseOneGemHasBurstChangesNothing) {
   const Gems gems = row({kDiamondKind, kRed});
   drag(gems);

@@ -6,6 +6,7 @@
 #include "scenes/kit/sounds.h"
 #include "scenes/play/coin_templates.h"
 #include "screen_fixture.h"
+#include "support/still_field.h"
 
 namespace quill::test {
 namespace {
@@ -41,6 +42,21 @@ TEST_F(Coins, ABurstScattersACoinEveryThirdFrameAndAllReachTheCounter) {
   EXPECT_EQ(game.number("play/coins"), 20);
   EXPECT_EQ(field.mission.missionNum, 20);
   EXPECT_EQ(game.audio().plays("coinGet"), 20);
+}
+
+TEST(CoinBurst, WhoseGemLeavesMidwayAndComesBackPaysEachCoinOnce) {
+  StillField still;
+  tumType& gem = still.place({.mergeCount = 20});
+  still.awaitBurst(gem);
+  ASSERT_TRUE(still.game.runUntil([&gem] { return gem.onField(); }, 1));
+  still.game.step(30);
+  const std::size_t released = still.game.scene().findAllWithTag("coin").size();
+  ASSERT_TRUE(released > 0 && released < 20) << released;
+
+  still.field.retire(gem);
+  ASSERT_TRUE(still.game.runUntil([&gem] { return gem.onField(); }, 1));
+  still.game.runFor(3);
+  EXPECT_EQ(still.store.getCoins, 20);
 }
 
 // Some of these distances make a coin reach the goal in the very frame in which its second is over.

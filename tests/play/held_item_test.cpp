@@ -1,4 +1,6 @@
+#include "play/items/item_script.h"
 #include "screen_fixture.h"
+#include "support/still_field.h"
 
 namespace quill::test {
 namespace {
@@ -32,7 +34,7 @@ class HeldItems : public ScreenFixture {
 
 TEST_F(HeldItems, AnItemFliesToTheSlotFromAnywhereAndReplacesTheOneHeld) {
   begin();
-  int slot = 0;
+  int slot = -1;
   game.engine().random().rig = [&slot](int, int) { return slot; };
   for (const Vec2 from : {Vec2(-2.6f, 5.8f), Vec2(0, 1), Vec2(-2.6f, -3.7f), Vec2(1.94f, -3)}) {
     slot += 2;
@@ -46,6 +48,20 @@ TEST_F(HeldItems, AnItemFliesToTheSlotFromAnywhereAndReplacesTheOneHeld) {
     EXPECT_FALSE(game.showing("flyingItem"));
   }
   EXPECT_EQ(game.audio().plays("itemSE"), 4);
+}
+
+TEST_F(HeldItems, EveryZoneGemFliesAndWaitsAsTheOneDarkItem) {
+  begin();
+  game.engine().random().rig = [](int, int) { return kFirstZoneSlot; };
+  for (const int gemId : {kFirstZoneGemId, 203, 208}) {
+    store.set[kFirstZoneSlot] = gemId;
+    field.getStoneCalc({0, 1});
+    game.runFor(0.35f);
+    EXPECT_EQ(game.object("flyingItem/gem").get<GemView>().shown(), kZoneItemPicture) << gemId;
+    game.runFor(1.1f);
+    EXPECT_EQ(shownItem(), kZoneItemPicture) << gemId;
+    game.runFor(2);
+  }
 }
 
 TEST_F(HeldItems, AColourItemMergesItsColourIntoTheLastGem) {
@@ -193,6 +209,24 @@ TEST_F(HeldItems, AMergeCutShortByTheEndLeavesNothingForTheNextGame) {
   EXPECT_EQ(lockedGems(), 3);
   finishMerge();
   EXPECT_EQ(gem(2).mNum, 3);
+}
+
+TEST(ColourItem, LeavesGemsThatTurnIntoDiamondsLockedUntilTheyAre) {
+  StillField still;
+  const StillField::Gems gems = still.row({kDiamondKind, kRed, kRed, kRed});
+  still.trace({gems[0], gems[1]});
+  still.screen.drawStone(gem_id::kRuby);
+  still.game.tap("itemSlot");
+  ASSERT_TRUE(still.screen.ItemFlag());
+
+  // A zone gives the merge up.
+  still.place({kGreen, {0, -10}, 12}).DeathCalc();
+  still.game.step();
+  ASSERT_FALSE(still.screen.ItemFlag());
+  for (std::size_t i = 1; i < gems.size(); ++i) EXPECT_TRUE(gems[i]->changing() && gems[i]->mergeFlag) << i;
+
+  still.game.runFor(0.6f);
+  for (std::size_t i = 1; i < gems.size(); ++i) EXPECT_TRUE(gems[i]->isDiamond() && !gems[i]->mergeFlag) << i;
 }
 
 }  // namespace

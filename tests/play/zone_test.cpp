@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "play/clock/zone_timer_script.h"
 #include "support/still_field.h"
 
 namespace quill::test {
@@ -62,6 +63,16 @@ TEST_F(ZoneMode, ABigBurstRestartsItWithoutABonus) {
     EXPECT_EQ(field.zone.zoneTime, 12);
     EXPECT_EQ(clock.nowTime, time);
   }
+}
+
+TEST_F(ZoneMode, ItsTimerRefillsWhenABigBurstRestartsIt) {
+  const zoneTimerScript& timer = game.object("play/zoneTimer").get<zoneTimerScript>();
+  start();
+  game.runFor(8);
+  awaitBurst(place({.mergeCount = 20}));
+  game.runFor(6);
+  ASSERT_TRUE(field.feeverFlag);
+  EXPECT_NEAR(timer.nowTime, field.zone.zoneTime - field.zone.feeverTimer, 0.02f);
 }
 
 TEST_F(ZoneMode, ItsTimeStandsStillDuringAMerge) {

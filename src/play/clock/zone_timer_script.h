@@ -18,7 +18,7 @@ class zoneTimerScript : public Component {
 
   explicit zoneTimerScript(Setup setup) : setup_(std::move(setup)) {}
 
-  /// Set by the field when a zone starts.
+  /// Set by the field when a zone starts, and again when a big burst starts it over.
   float nowTime = 0;
 
  private:

@@ -11,10 +11,7 @@ constexpr float kScatter = 0.8f;
 
 }  // namespace
 
-void coinGeneScript::onEnable() {
-  coinCash_ = 0;
-  coinPool_ = scene().findWithTag(kCoinPoolTag);
-}
+void coinGeneScript::onEnable() { coinPool_ = scene().findWithTag(kCoinPoolTag); }
 
 void coinGeneScript::getCoinsCalc(int count, Vec3 position) {
   coinNums_ = count;

@@ -17,7 +17,8 @@ class coinGeneScript : public Component, public CoinGeneRecieveMessage {
 
   Handle<GameObject> coinPool_;
   Vec3 pos_{0, 0, 0};
-  /// The coins to release, and those released since the last switch-on.
+  /// The coins to release, and those released so far. The emitter rides on the gem that paid them, so it is
+  /// switched off while that gem is away, and goes on where it stopped when the gem is back.
   int coinNums_ = 0;
   int coinCash_ = 0;
   float coinTimer_ = 0;

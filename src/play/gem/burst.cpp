@@ -40,7 +40,7 @@ float tumType::burstProgress() const {
 void tumType::basicDath() {
   if (mNum < kPlainBurstCount) return;
   if (zoneFlag) {
-    if (mergeFlag) return;
+    if (mergeFlag || pauseFlag) return;
     parts_.expCircle->setActive(true);
     timer += kFrameTime;
     if (timer >= kFdelTime) burstAsZoneGem();
@@ -129,7 +129,9 @@ void tumType::startOrExtendZone(ZoneGrant grant) {
   payBurst();
   leaveField();
   if (field.feeverFlag) {
+    // The running zone starts over, and its timer with it.
     field.zone.feeverTimer = 0;
+    field.zoneTimeUpdateCalc(field.zone.zoneTime);
   } else {
     field.zone.zoneTime = grant.zoneTime;
     field.zoneTimeUpdateCalc(grant.zoneTime);

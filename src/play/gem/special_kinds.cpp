@@ -34,10 +34,10 @@ void tumType::SpKindCalc() {
 
 void tumType::SpCalc() { AnmCash->setBool("spFlag", true); }
 
+// A grown gem keeps its merge count as a diamond, but gets the halo only when it next grows (showGrowth).
 void tumType::ItemChangeCalc() {
   lastKind = kDiamondKind;
   AnmCash->setBool("spFlag", false);
-  parts_.haloEff->setActive(mNum >= kPlainBurstCount);
 }
 
 void tumType::changeFeverStartCalc() {

@@ -27,7 +27,7 @@ void ItemScript::onEnable() {
 
 void ItemScript::ItemCalc(int slot) {
   kind_ = findStore(scene()).set[slot];
-  setup_.gem->show(kind_);
+  setup_.gem->show(itemPicture(kind_));
   enter(Phase::kHovering);
 }
 

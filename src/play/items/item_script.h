@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/gem_ids.h"
 #include "messages/item_recieve_message.h"
 #include "platform/engine/game_object.h"
 #include "platform/graphics/gem_view.h"
@@ -10,6 +11,13 @@ namespace quill {
 /// The tag of the object that items fly to. It lies inside the item slot's trigger.
 inline constexpr const char* kItemGoalTag = "goal";
 inline constexpr int kItemLayer = 21;
+
+/// What an item shows of its gem: the gem itself, but every zone gem, whichever it is, as one dark picture,
+/// since all of them do the same. It is no gem id; the scene draws it.
+inline constexpr int kZoneItemPicture = 299;
+constexpr int itemPicture(int gemId) {
+  return isGemId(gemId) && familyOfGem(gemId) == GemFamily::kZone ? kZoneItemPicture : gemId;
+}
 
 /// The gem that a broken raw stone releases. It hovers, hops, and homes in on the item slot faster and
 /// faster. Its object needs a rigid body, and never outlasts its game.

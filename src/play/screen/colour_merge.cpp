@@ -62,7 +62,8 @@ void ColourMerge::step(tumScript& field) {
 void ColourMerge::stop() {
   for (const Member& member : removableBallList_) {
     if (!member.onField()) continue;
-    member.gem->mergeFlag = false;
+    // A gem on its way to becoming a diamond is freed by that change, when it is done.
+    if (!member.gem->changing()) member.gem->mergeFlag = false;
     member.gem->AnmCash->setEnabled(true);
   }
   removableBallList_.clear();

@@ -5,6 +5,7 @@
 #include "platform/engine/scene.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
+#include "play/items/item_script.h"
 #include "play/numbers/digit_script.h"
 
 namespace quill {
@@ -21,7 +22,7 @@ constexpr Vec3 kPopupPlace{0, 0, 5};
 void HeldItem::take(int gemId, const systemScript& store) {
   itemReady_ = true;
   setup_.ItemObj->setActive(true);
-  setup_.gem->show(gemId);
+  setup_.gem->show(itemPicture(gemId));
   play(setup_.itemSE);
   if (!isGemId(gemId)) return;
 

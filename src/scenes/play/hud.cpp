@@ -16,6 +16,7 @@
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/play/item_templates.h"
 
 namespace quill {
 namespace {
@@ -192,7 +193,7 @@ BottomBar buildBottomBar(GameObject& page) {
   kit::rays(held, {0, 0}, 190, withAlpha(kit::kPaleGold, 0.55f));
   GameObject& beating = held.addChild("beating");
   kit::pulse(beating, 1.08f, 1.1f);
-  GemView& gem = kit::gem(beating, {0, 0}, 68);
+  GemView& gem = itemGem(beating, {0, 0}, 68);
   kit::sway(gem.object(), 16, 3.5f);
   kit::glitter(held, {0, 0}, {150, 150}, 64, 3);
   playOnEnable(held, Clip().scale(held, 1.7f, 1, {0, 0.35f, Ease::kOutBack}));

@@ -4,12 +4,26 @@
 #include "platform/physics/rigid_body.h"
 #include "play/items/item_script.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/gem_looks.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/hud.h"
 
 namespace quill {
 namespace {
+
+// Every zone gem shows as this one: nearly black, with a violet heart, like the dark it brings.
+constexpr GemLook kZoneItemLook{.tint = rgb(0x2a2040),
+                                .cut = Cut::kBrilliant,
+                                .outline = {8, {{{0, 1.1f}, {22.5f, 0.86f}}}},
+                                .depth = 1,
+                                .fire = 0.35f,
+                                .zoning = Zoning::kCore,
+                                .accent = rgb(0x9a5cff)};
+
+const GemLook* itemLook(int picture) {
+  return picture == kZoneItemPicture ? &kZoneItemLook : kit::gemLook(picture);
+}
 
 void buildFlyingItem(GameObject& item) {
   item.layer = kItemLayer;
@@ -34,7 +48,7 @@ void buildFlyingItem(GameObject& item) {
                                                             .endSize = 0.2f});
   GameObject& body = item.addChild("body");
   GameObject& ray = kit::rays(body, {0, 0}, 1.3f, kit::kPaleGold);
-  GemView& gem = kit::gem(body, {0, 0}, 0.34f);
+  GemView& gem = itemGem(body, {0, 0}, 0.34f);
   kit::sway(gem.object(), 22, 1.2f);
   playOnEnable(body, Clip()
                          .scale(body, 0.2f, 1.6f, {0, 0.3f, Ease::kOutBack})
@@ -45,6 +59,12 @@ void buildFlyingItem(GameObject& item) {
 }  // namespace
 
 Template flyingItemTemplate() { return {"flyingItem", buildFlyingItem}; }
+
+GemView& itemGem(GameObject& parent, Vec2 at, float radius) {
+  GemView& gem = kit::gem(parent, at, radius);
+  gem.catalogue = itemLook;
+  return gem;
+}
 
 Template itemArrivalTemplate() {
   // The rules show it at half size.
