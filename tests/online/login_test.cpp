@@ -156,16 +156,26 @@ TEST_F(Login, WithoutANetworkTheErrorPanelComesBackUntilThereIsOne) {
   registerByTouch(game);
 }
 
-TEST_F(Login, ARecordWhoseCreationFailedIsMadeAtTheNextLogin) {
+TEST_F(Login, ARecordWhoseCreationFailedIsMadeAtTheNextLoginWithWhatThePlayerHasByThen) {
+  addRivals(game, {{"Ahead", 5000}, {"Behind", 100}});
   faults.errors[BackendFaults::kCreate] = kConnectFailure;
-  registerByTouch(game);
+  registerByTouch(game, {.icon = kManIcon, .language = kItalian});
   EXPECT_FALSE(hasPlayerRecord(game.store()));
+  systemScript& store = game.store();
+  store.highScore = 812.9f;
+  store.level = 7;
+  store.QuillCoins = 2500;
+  store.SaveCalc(kSavePlayer);
 
   faults.errors.clear();
+  game.device().clock += std::chrono::days(3);
   game.restart();
   game.waitFor("startPrompt");
-  EXPECT_EQ(std::get<std::string>(backendRecord(game).at("name")), "Ada");
-  EXPECT_EQ(ranking(game).loginTimeRank, 1);
+  const BackendFields created = {{"name", "Ada"},      {"highScore", 812},     {"iconNum", kManIcon},
+                                 {"level", 7},         {"language", kItalian}, {"QuillCoin_free", 2500},
+                                 {"date", "2027/3/12"}};
+  EXPECT_EQ(backendRecord(game), created);
+  EXPECT_EQ(ranking(game).loginTimeRank, 2);
   game.restart();
   EXPECT_TRUE(hasPlayerRecord(game.store()));
 }

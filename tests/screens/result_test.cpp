@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "online/player_record.h"
 #include "online/ranking_data_script.h"
 #include "platform/graphics/image.h"
 #include "screens/result/level_script.h"
@@ -289,6 +290,32 @@ TEST_F(Result, LeavingBeforeTheBackendAnswersStillWritesTheRecordAndLeavesNoWait
   game.runFor(6);
   EXPECT_EQ(game.number("result/rank"), 2);
   EXPECT_TRUE(game.canTap("result/retry"));
+}
+
+TEST_F(Result, ABestThatCouldNotBeSentGoesWithTheNextWriteThatSucceedsAfterAQuit) {
+  const std::pair<const char*, std::function<void()>> faultsOf[] = {
+      {"offline", [&] { faults.reachable = false; }},
+      {"failed find", [&] { faults.errors[BackendFaults::kFindById] = kConnectFailure; }},
+      {"failed write", [&] { faults.errors[BackendFaults::kUpdate] = kConnectFailure; }},
+  };
+  int best = 0;
+  for (const auto& [fault, cause] : faultsOf) {
+    best += 1000;
+    cause();
+    playThrough(static_cast<float>(best));
+    faults.reachable = true;
+    faults.errors.clear();
+    EXPECT_LT(std::get<int>(backendRecord(game).at("highScore")), best) << fault;
+    game.device().clock += std::chrono::days(1);
+    game.restart();
+    logInByTouch(game);
+
+    playThrough(10);
+    const BackendFields record = backendRecord(game);
+    EXPECT_EQ(std::get<int>(record.at("highScore")), best) << fault;
+    EXPECT_EQ(std::get<std::string>(record.at("date")), dateText(game.device().clock)) << fault;
+    close();
+  }
 }
 
 TEST_F(Result, WithoutANetworkTheGameIsKeptAndTheLoginIsOffered) {
