@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/backend/make_backend.h"
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
 #include "platform/ui/button.h"
@@ -180,12 +181,17 @@ TEST_F(Login, ARecordWhoseCreationFailedIsMadeAtTheNextLoginWithWhatThePlayerHas
   EXPECT_TRUE(hasPlayerRecord(game.store()));
 }
 
-TEST_F(Login, AnAccountTheBackendDoesNotKnowRegistersAnewAndKeepsItsProgress) {
+TEST_F(Login, AnAccountTheBackendNoLongerKnowsGoesStraightToARegistrationThatKeepsTheProgress) {
   game.store().QuillCoins = 1234;
   registerAtOnce(game);
-  faults.errors[BackendFaults::kLogIn] = kWrongNameOrPassword;
   game.restart();
-  retryConnection(game);
+  // The built-in ranking was damaged and begun anew, or its file replaced.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(game.folder() / (std::string(kBackendFileName) + suffix));
+  }
+  game.waitFor("languageStep");
+  EXPECT_FALSE(game.showing("connectionError"));
+  EXPECT_EQ(game.store().PlayerName, marker);
 
   // The old record's id must not hide that the new record is missing.
   faults.errors = {{BackendFaults::kCreate, std::string(kConnectFailure)}};
