@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/backend/make_backend.h"
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
@@ -201,6 +203,32 @@ TEST_F(Login, AnAccountTheBackendNoLongerKnowsGoesStraightToARegistrationThatKee
   logInByTouch(game);
   EXPECT_EQ(std::get<std::string>(backendRecord(game).at("name")), "Grace");
   EXPECT_EQ(game.store().QuillCoins, 1234);
+}
+
+TEST(HostileLogin, ASignUpOrLoginAnsweredWithABadTokenIsAFailureAndKeepsNoName) {
+  const std::string marker = GameOptions().settings.unregisteredMarker;
+  for (const std::string& token : {std::string(), std::string(500'000, 'a')}) {
+    HostileAnswers hostile;
+    Game game(hostile.options());
+    hostile.rewrite = [&token](const backend::Request& request, backend::Response& answer) {
+      if (request.path == backend::kSignUpPath) answer.body = nlohmann::json{{"token", token}}.dump();
+    };
+    submitRegistration(game);
+    game.waitFor("login/connectionError");
+    EXPECT_FALSE(game.showing("login/registered"));
+    EXPECT_EQ(game.store().PlayerName, marker);
+  }
+
+  HostileAnswers hostile;
+  Game game(hostile.options());
+  registerAtOnce(game);
+  hostile.rewrite = [](const backend::Request& request, backend::Response& answer) {
+    if (request.path == backend::kLogInPath) answer.body = R"({"token":""})";
+  };
+  game.restart();
+  game.waitFor("login/connectionError");
+  EXPECT_FALSE(game.showing("login/startPrompt"));
+  EXPECT_EQ(game.store().PlayerName, "Ada");
 }
 
 TEST(HostedLogin, ARegistrationSurvivesAServerThatStopsMidway) {
