@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "backend/connection.h"
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
 #include "platform/graphics/image.h"
 #include "screens/result/level_script.h"
 #include "screens/result/result_script.h"
 #include "screens/result_fixture.h"
+#include "support/backend_server.h"
 
 namespace quill::test {
 namespace {
@@ -330,6 +332,26 @@ TEST_F(Result, WithoutANetworkTheGameIsKeptAndTheLoginIsOffered) {
   EXPECT_THAT(game.activeScreens(), ElementsAre("title"));
   game.restart();
   EXPECT_EQ(store().highScore, 800);
+}
+
+TEST(HostedResult, ANewBestIsWrittenAfterTheServerHasForgottenTheLogin) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "server.sqlite";
+  BackendServer server("sqlite:" + file.string());
+  GameOptions options;
+  options.settings.backendUrl = server.url();
+  Game game(options);
+  registerByTouch(game);
+  backend::Connection(backend::DatabaseUrl::sqlite(file)).execute("DELETE FROM tokens");
+
+  game.store().lastScoreCash = 4321;
+  game.jumpTo(game.stage().result);
+  game.waitFor("result/exits", 60);
+  game.runFor(1);
+  EXPECT_FALSE(game.showing("result/errorInfo"));
+  game.restart();
+  logInByTouch(game);
+  EXPECT_EQ(std::get<int>(backendRecord(game).at("highScore")), 4321);
 }
 
 }  // namespace
