@@ -153,7 +153,7 @@ TEST_F(RankingData, EveryFailureReachesTheActiveScreenAndNothingBecomesReady) {
 
 TEST(HostileRanking, AnAnswerOutsideTheWireFormatIsAnErrorAndNeverARanking) {
   using Rewrite = std::function<void(const backend::Request&, backend::Response&)>;
-  const auto oneOf = [](const char* path, std::string body) -> Rewrite {
+  const auto oneOf = [](const char* path, const std::string& body) -> Rewrite {
     return [path, body](const backend::Request& request, backend::Response& answer) {
       if (request.path.ends_with(path)) answer.body = body;
     };
