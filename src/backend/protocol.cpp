@@ -1,5 +1,6 @@
 #include "backend/protocol.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -13,6 +14,13 @@ Response failure(Status status, const std::string& text) {
 
 Response bodyTooLarge() {
   return failure(kTooLarge, "The body is larger than " + std::to_string(kMaxBodyBytes) + " bytes.");
+}
+
+bool isWireKey(const std::string& text) {
+  const auto isKeyCharacter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  };
+  return !text.empty() && text.size() <= kMaxKeyLength && std::ranges::all_of(text, isKeyCharacter);
 }
 
 std::string percentEncoded(const std::string& text) {

@@ -64,6 +64,11 @@ class Refusal : public std::runtime_error {
   Status status_;
 };
 
+/// Whether `text` has the form that a token or an object id takes on the wire: 1 to kMaxKeyLength
+/// letters, digits, `-` and `_`. What the service hands out lies well inside it.
+inline constexpr std::size_t kMaxKeyLength = 128;
+bool isWireKey(const std::string& text);
+
 /// `text` with everything but letters, digits, `-._~` and `/` percent-encoded, for use in a URL.
 std::string percentEncoded(const std::string& text);
 

@@ -6,6 +6,8 @@ namespace quill {
 namespace {
 
 constexpr const char* kOwnedSuffix = "ENABLE";
+/// Added after the first release.
+constexpr const char* kSentHighScoreKey = "SENTHIGHSCORE";
 
 std::string gemKeyPrefix(int gemId) { return fmt::format("gemdata[{}].", gemId); }
 
@@ -15,6 +17,7 @@ void visitPlayer(auto& game, auto&& visit) {
   visit("PLAYERNAME", game.PlayerName);
   visit("OBJECTID", game.ObjectID);
   visit("HIGHSCORE", game.highScore);
+  visit(kSentHighScoreKey, game.sentHighScore);
   visit("LEVEL", game.level);
   visit("QUILLCOINS", game.QuillCoins);
   visit("EXP", game.exp);
@@ -115,11 +118,13 @@ std::optional<SavedGame> readSavedGame(const SaveValues& values) {
     const Field* value = entry == values.end() ? nullptr : std::get_if<Field>(&entry->second);
     if (value != nullptr) {
       field = *value;
-    } else {
+    } else if (key != kSentHighScoreKey) {
       whole = false;
     }
   });
   if (!whole) return std::nullopt;
+  // Until then every best went out with the game that made it, as far as the game could tell.
+  if (!values.contains(kSentHighScoreKey)) game.sentHighScore = static_cast<int>(game.highScore);
   for (const GemFacts& gem : kGems) game.gemData[gem.id].grade = gem.grade;
   return game;
 }

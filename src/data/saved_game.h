@@ -33,6 +33,8 @@ struct SavedGame {
   std::string ObjectID;
 
   float highScore = 0;
+  /// The best that the backend record is known to hold. A higher `highScore` is still to be sent.
+  int sentHighScore = 0;
   int QuillCoins = 0;
 
   /// The player's level, experience total, and the experience that the level spans.

@@ -120,8 +120,10 @@ void logInScript::signUpAnswered(const BackendError& error) {
 
 void logInScript::logInAnswered(const BackendError& error) {
   if (error == kWrongNameOrPassword) {
+    // The backend has forgotten the account, and the connection is fine: a new one is made at once.
     sysCash_->PlayerName = platform().settings.unregisteredMarker;
     saveAccount();
+    return isUserRegCalc();
   }
   if (error) return NoConnectionInfo();
 

@@ -26,7 +26,16 @@ bool readField(const BackendObject& object, const char* name, T& value) {
 
 std::string today(const systemScript& store) { return dateText(store.platform().device.now()); }
 
-BackendFields fieldsOf(const RecordUpdate& update, const systemScript& store) {
+int bestOf(const systemScript& store) { return static_cast<int>(store.highScore); }
+
+/// The update's own high score, or else a best that no write has brought to the record yet.
+std::optional<int> highScoreToSend(const RecordUpdate& update, const systemScript& store) {
+  if (update.highScore) return update.highScore;
+  if (bestOf(store) > store.sentHighScore) return bestOf(store);
+  return std::nullopt;
+}
+
+BackendFields fieldsOf(const RecordUpdate& update, const systemScript& store, std::optional<int> highScore) {
   BackendFields fields;
   for (const RecordField field : update.fields) {
     switch (field) {
@@ -35,11 +44,21 @@ BackendFields fieldsOf(const RecordUpdate& update, const systemScript& store) {
       case RecordField::kLanguage: fields[kLanguageField] = store.language; break;
     }
   }
-  if (update.highScore) {
-    fields[kHighScoreField] = *update.highScore;
+  if (highScore) {
+    fields[kHighScoreField] = *highScore;
     fields[kDateField] = today(store);
   }
   return fields;
+}
+
+/// Keeps the best that a write has brought to the record, so that it is not sent again.
+BackendClient::Done noteSent(systemScript& store, std::optional<int> highScore) {
+  if (!highScore) return nullptr;
+  return [owner = Handle<systemScript>(store), highScore = *highScore](const BackendError& error) {
+    if (error || !owner || highScore <= owner->sentHighScore) return;
+    owner->sentHighScore = highScore;
+    send(owner->object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
+  };
 }
 
 void callIfSet(const std::function<void()>& callback) {
@@ -68,9 +87,11 @@ bool hasPlayerRecord(const systemScript& store) { return store.ObjectID != kNoOb
 void forgetPlayerRecord(systemScript& store) { store.ObjectID = kNoObjectId; }
 
 void createPlayerRecord(systemScript& store, std::function<void()> onCreated) {
+  // A record made later than the registration starts with what the player has by then.
   const BackendFields fields = {
-      {kNameField, store.PlayerName},   {kHighScoreField, 0}, {kIconField, store.iconNum}, {kLevelField, 1},
-      {kLanguageField, store.language}, {kCoinsField, 0},     {kDateField, today(store)},
+      {kNameField, store.PlayerName}, {kHighScoreField, bestOf(store)}, {kIconField, store.iconNum},
+      {kLevelField, store.level},     {kLanguageField, store.language}, {kCoinsField, store.QuillCoins},
+      {kDateField, today(store)},
   };
   store.platform().backend.create(kRecordClass, fields,
                                   [owner = Handle<systemScript>(store), onCreated = std::move(onCreated)](
@@ -99,7 +120,9 @@ void updatePlayerRecord(systemScript& store, RecordUpdate update) {
     if (!owner) return;
     if (!record) return callIfSet(update.onFailed);
     callIfSet(update.onFound);
-    owner->platform().backend.update(kRecordClass, objectId, fieldsOf(update, *owner), nullptr);
+    const std::optional<int> highScore = highScoreToSend(update, *owner);
+    owner->platform().backend.update(kRecordClass, objectId, fieldsOf(update, *owner, highScore),
+                                     noteSent(*owner, highScore));
     callIfSet(update.onSaveStarted);
   });
 }

@@ -37,8 +37,9 @@ std::optional<PublicRecord> readRecord(const BackendObject& object);
 bool hasPlayerRecord(const systemScript& store);
 void forgetPlayerRecord(systemScript& store);
 
-/// Creates the record of the account that is logged in, or finds the one it has. When the id arrives it goes
-/// into the store's `ObjectID`, the player record is saved and `onCreated` runs. A failure changes nothing.
+/// Creates the record of the account that is logged in, with the store's best, level, coins, icon and
+/// language, or finds the one it has. When the id arrives it goes into the store's `ObjectID`, the player
+/// record is saved and `onCreated` runs. A failure changes nothing.
 void createPlayerRecord(systemScript& store, std::function<void()> onCreated);
 
 /// Answers with nothing when the find fails or the service does not know the store's `ObjectID`.
@@ -52,12 +53,14 @@ enum class RecordField { kLevel, kCoins, kLanguage };
 struct RecordUpdate {
   /// They get the values that the store holds when the record has been found.
   std::vector<RecordField> fields;
-  /// Written together with the date of that moment.
+  /// Written together with the date of that moment. A best of the store's that has not reached the record
+  /// yet goes with any update.
   std::optional<int> highScore;
 
   /// The record has been found, and nothing is written yet.
   std::function<void()> onFound;
-  /// The write is on its way. Its outcome is never reported.
+  /// The write is on its way. Its outcome is never reported; a high score that it fails to write is sent
+  /// again with the next one.
   std::function<void()> onSaveStarted;
   /// Nothing is written: there is no network (then this runs at once), or the record was not found.
   std::function<void()> onFailed;

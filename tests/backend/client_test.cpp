@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "backend/caller.h"
+#include "backend/connection.h"
 #include "host/backend/built_in_transport.h"
 #include "host/backend/http_transport.h"
 #include "host/backend/make_backend.h"
@@ -104,6 +105,16 @@ TEST_F(ClientTest, AnAnswerThatMakesNoSenseIsAConnectFailure) {
       {200, "<html>Welcome</html>"},
       {302, ""},
       {200, R"({"token":1,"objectId":1,"count":"1","results":[{"objectId":"a"},7]})"},
+      // Well-formed, but outside what the service may say.
+      {201, R"({"token":"","objectId":"","count":-5,"results":[{"objectId":"a","level":-1}]})"},
+      {200, R"({"token":"a\r\nX-Evil: 1","objectId":"a/b","count":1099511627776,)"
+            R"("results":[{"objectId":"a","highScore":1099511627776}]})"},
+      {200, R"({"token":")" + std::string(500'000, 'a') + R"(","objectId":")" + std::string(200, 'a') +
+                R"(","count":2147483648,"results":[{"objectId":"a","name":")" + std::string(200, 'n') +
+                R"("}]})"},
+      {200, R"({"results":[{"objectId":"a","date":"a\nb"}]})"},
+      {200, R"({"results":[{"objectId":"a"},{"objectId":"b"}]})"},
+      {200, R"({"results":[{"objectId":""}]})"},
   };
   for (const backend::Response& answer : answers) {
     ServiceClient client(std::make_unique<FakeTransport>([&](const auto&, const auto&) { return answer; }));
@@ -113,10 +124,53 @@ TEST_F(ClientTest, AnAnswerThatMakesNoSenseIsAConnectFailure) {
     client.create("GameSystem", {}, noteError);
     client.update("GameSystem", "id", {}, note);
     client.findById("GameSystem", "id", noteError);
+    client.findHighest("GameSystem", "highScore", 1, noteError);
     client.countAbove("GameSystem", "highScore", 0, noteError);
     settle(client);
-    EXPECT_EQ(errors, std::vector<BackendError>(5, std::string(kConnectFailure))) << answer.body;
+    EXPECT_EQ(errors, std::vector<BackendError>(6, std::string(kConnectFailure)))
+        << answer.body.substr(0, 200);
   }
+}
+
+TEST_F(ClientTest, ARequestRefusedForItsTokenLogsInAgainOnceAndIsRetriedOnce) {
+  constexpr const char* kRefusal = "The token is missing, unknown or expired.";
+  std::vector<std::string> sent;
+  ServiceClient client(std::make_unique<FakeTransport>([&](const backend::Request& request, const auto&) {
+    sent.push_back(request.method + ' ' + request.token);
+    if (request.path == backend::kLogInPath) {
+      return backend::Response{200, R"({"token":"t)" + std::to_string(sent.size()) + R"("})"};
+    }
+    return backend::failure(backend::kUnauthorised, kRefusal);
+  }));
+  // Without a login there is nobody to log in again.
+  client.update("GameSystem", "id", {{"level", 2}}, note);
+  client.logIn("Ada", kPassword, note);
+  client.update("GameSystem", "id", {{"level", 2}}, note);
+  settle(client);
+
+  EXPECT_THAT(sent, ElementsAre("PATCH ", "POST ", "PATCH t2", "POST t2", "PATCH t4"));
+  EXPECT_THAT(errors, ElementsAre(kRefusal, std::nullopt, kRefusal));
+}
+
+TEST_F(ClientTest, AHostedGameKeepsWritingWhenTheServerHasForgottenItsLogin) {
+  const std::filesystem::path file = folder.path() / "server.sqlite";
+  BackendServer server("sqlite:" + file.string());
+  const auto client = makeBackend({.backendUrl = server.url()}, userFolder);
+  std::string objectId;
+  client->signUp("Ada", kPassword, note);
+  client->create("GameSystem", fieldsOf("Ada"), [&](const BackendError& error, const std::string& id) {
+    note(error);
+    objectId = id;
+  });
+  settle(*client);
+  backend::Connection(backend::DatabaseUrl::sqlite(file)).execute("DELETE FROM tokens");
+
+  client->update("GameSystem", objectId, {{"highScore", 700}}, note);
+  settle(*client);
+  EXPECT_THAT(errors, ElementsAre(std::nullopt, std::nullopt, std::nullopt));
+  Caller reader(server.url());
+  reader.join("Bo");
+  EXPECT_EQ(reader.find(objectId).at(0).at("highScore"), 700);
 }
 
 TEST_F(ClientTest, QuittingSendsTheWaitingUpdatesAndNothingElse) {

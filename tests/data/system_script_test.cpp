@@ -38,6 +38,7 @@ SaveValues newPlayersFile(const std::string& marker, DateTime now) {
                   {"ICONNUM", 0},
                   {"OBJECTID", "test"s},
                   {"HIGHSCORE", 0.f},
+                  {"SENTHIGHSCORE", 0},
                   {"LANGUAGE", 0},
                   {"LEVEL", 1},
                   {"QUILLCOINS", 0},
@@ -101,8 +102,8 @@ void changeEverything(SavedGame& game) {
   game.ObjectID = "a1b2";
   game.nextTime += 90h;
   game.pushFlag = false;
-  for (int* field : {&game.iconNum, &game.QuillCoins, &game.level, &game.language, &game.loginDay,
-                     &game.missionFlag, &game.missionNum, &game.firstBonus})
+  for (int* field : {&game.iconNum, &game.sentHighScore, &game.QuillCoins, &game.level, &game.language,
+                     &game.loginDay, &game.missionFlag, &game.missionNum, &game.firstBonus})
     *field = ++next;
   for (float* field :
        {&game.highScore, &game.exp, &game.nextExp, &game.amariExp, &game.levelAmount, &game.bgm, &game.se})
@@ -133,7 +134,7 @@ std::vector<std::string> changedKeys(const SaveValues& before, const SaveValues&
 TEST_F(StoreTest, AFirstStartWritesTheInitialData) {
   const SaveValues expected = newPlayersFile(options.settings.unregisteredMarker, options.now);
   EXPECT_THAT(changedKeys(expected, file()), IsEmpty());
-  EXPECT_EQ(file().size(), 36 + 29 * 24);
+  EXPECT_EQ(file().size(), 37 + 29 * 24);
   EXPECT_EQ(store().password, options.settings.accountPassword);
 
   const SavedGame first = store();
@@ -186,7 +187,7 @@ TEST_F(StoreTest, ASaveCodeWritesItsOwnGroupAndNoOther) {
     EXPECT_THAT(keysWrittenBy(code), IsEmpty()) << code;
   EXPECT_THAT(keysWrittenBy(10), AllOf(SizeIs(24), Each(StartsWith("gemdata[10]."))));
   EXPECT_THAT(keysWrittenBy(998),
-              AllOf(SizeIs(35), Each(Not(AnyOf("ICONNUM", "PASSWORD", StartsWith("gemdata"))))));
+              AllOf(SizeIs(36), Each(Not(AnyOf("ICONNUM", "PASSWORD", StartsWith("gemdata"))))));
   store().PlayerName = "Bo";
   EXPECT_THAT(keysWrittenBy(999), ElementsAre("ICONNUM", "PASSWORD", "PLAYERNAME"));
 }
@@ -230,6 +231,17 @@ TEST_F(StoreTest, AFileWithAKeyMissingOrMistypedGivesWayToThePreviousOne) {
     game.restart();
     EXPECT_TRUE(previous == store());
   }
+}
+
+TEST_F(StoreTest, AFileFromBeforeTheSentBestTakesItsBestForSent) {
+  store().highScore = 812.9f;
+  save(kSavePlayer);
+  SaveValues older = file();
+  older.erase("SENTHIGHSCORE");
+  writeBytes(data1(), cipher.seal(encodeSaveValues(older)));
+  game.restart();
+  EXPECT_EQ(store().highScore, 812.9f);
+  EXPECT_EQ(store().sentHighScore, 812);
 }
 
 TEST_F(StoreTest, StartsAfreshOnlyWhenNoGoodFileIsLeft) {

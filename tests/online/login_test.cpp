@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "host/backend/make_backend.h"
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
 #include "platform/ui/button.h"
@@ -156,26 +159,41 @@ TEST_F(Login, WithoutANetworkTheErrorPanelComesBackUntilThereIsOne) {
   registerByTouch(game);
 }
 
-TEST_F(Login, ARecordWhoseCreationFailedIsMadeAtTheNextLogin) {
+TEST_F(Login, ARecordWhoseCreationFailedIsMadeAtTheNextLoginWithWhatThePlayerHasByThen) {
+  addRivals(game, {{"Ahead", 5000}, {"Behind", 100}});
   faults.errors[BackendFaults::kCreate] = kConnectFailure;
-  registerByTouch(game);
+  registerByTouch(game, {.icon = kManIcon, .language = kItalian});
   EXPECT_FALSE(hasPlayerRecord(game.store()));
+  systemScript& store = game.store();
+  store.highScore = 812.9f;
+  store.level = 7;
+  store.QuillCoins = 2500;
+  store.SaveCalc(kSavePlayer);
 
   faults.errors.clear();
+  game.device().clock += std::chrono::days(3);
   game.restart();
   game.waitFor("startPrompt");
-  EXPECT_EQ(std::get<std::string>(backendRecord(game).at("name")), "Ada");
-  EXPECT_EQ(ranking(game).loginTimeRank, 1);
+  const BackendFields created = {{"name", "Ada"},      {"highScore", 812},     {"iconNum", kManIcon},
+                                 {"level", 7},         {"language", kItalian}, {"QuillCoin_free", 2500},
+                                 {"date", "2027/3/12"}};
+  EXPECT_EQ(backendRecord(game), created);
+  EXPECT_EQ(ranking(game).loginTimeRank, 2);
   game.restart();
   EXPECT_TRUE(hasPlayerRecord(game.store()));
 }
 
-TEST_F(Login, AnAccountTheBackendDoesNotKnowRegistersAnewAndKeepsItsProgress) {
+TEST_F(Login, AnAccountTheBackendNoLongerKnowsGoesStraightToARegistrationThatKeepsTheProgress) {
   game.store().QuillCoins = 1234;
   registerAtOnce(game);
-  faults.errors[BackendFaults::kLogIn] = kWrongNameOrPassword;
   game.restart();
-  retryConnection(game);
+  // The built-in ranking was damaged and begun anew, or its file replaced.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(game.folder() / (std::string(kBackendFileName) + suffix));
+  }
+  game.waitFor("languageStep");
+  EXPECT_FALSE(game.showing("connectionError"));
+  EXPECT_EQ(game.store().PlayerName, marker);
 
   // The old record's id must not hide that the new record is missing.
   faults.errors = {{BackendFaults::kCreate, std::string(kConnectFailure)}};
@@ -185,6 +203,32 @@ TEST_F(Login, AnAccountTheBackendDoesNotKnowRegistersAnewAndKeepsItsProgress) {
   logInByTouch(game);
   EXPECT_EQ(std::get<std::string>(backendRecord(game).at("name")), "Grace");
   EXPECT_EQ(game.store().QuillCoins, 1234);
+}
+
+TEST(HostileLogin, ASignUpOrLoginAnsweredWithABadTokenIsAFailureAndKeepsNoName) {
+  const std::string marker = GameOptions().settings.unregisteredMarker;
+  for (const std::string& token : {std::string(), std::string(500'000, 'a')}) {
+    HostileAnswers hostile;
+    Game game(hostile.options());
+    hostile.rewrite = [&token](const backend::Request& request, backend::Response& answer) {
+      if (request.path == backend::kSignUpPath) answer.body = nlohmann::json{{"token", token}}.dump();
+    };
+    submitRegistration(game);
+    game.waitFor("login/connectionError");
+    EXPECT_FALSE(game.showing("login/registered"));
+    EXPECT_EQ(game.store().PlayerName, marker);
+  }
+
+  HostileAnswers hostile;
+  Game game(hostile.options());
+  registerAtOnce(game);
+  hostile.rewrite = [](const backend::Request& request, backend::Response& answer) {
+    if (request.path == backend::kLogInPath) answer.body = R"({"token":""})";
+  };
+  game.restart();
+  game.waitFor("login/connectionError");
+  EXPECT_FALSE(game.showing("login/startPrompt"));
+  EXPECT_EQ(game.store().PlayerName, "Ada");
 }
 
 TEST(HostedLogin, ARegistrationSurvivesAServerThatStopsMidway) {

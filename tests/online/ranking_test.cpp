@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
 #include "online/screen_spies.h"
@@ -146,6 +148,41 @@ TEST_F(RankingData, EveryFailureReachesTheActiveScreenAndNothingBecomesReady) {
       faults.tamper = nullptr;
       game.store().ObjectID = objectId;
     }
+  }
+}
+
+TEST(HostileRanking, AnAnswerOutsideTheWireFormatIsAnErrorAndNeverARanking) {
+  using Rewrite = std::function<void(const backend::Request&, backend::Response&)>;
+  const auto oneOf = [](const char* path, const std::string& body) -> Rewrite {
+    return [path, body](const backend::Request& request, backend::Response& answer) {
+      if (request.path.ends_with(path)) answer.body = body;
+    };
+  };
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 0; i < 300; ++i) {
+    rows.push_back({{"objectId", "id" + std::to_string(i)},
+                    {"name", std::string(200, 'n')},
+                    {"highScore", 1LL << 40},
+                    {"iconNum", 1},
+                    {"level", -1},
+                    {"date", "2027/3/9"}});
+  }
+  const std::pair<const char*, Rewrite> answers[] = {
+      {"a count of -5", oneOf("/count", R"({"count":-5})")},
+      {"300 rows out of range", oneOf("/GameSystem", nlohmann::json{{"results", rows}}.dump())},
+  };
+  for (const auto& [what, rewrite] : answers) {
+    SCOPED_TRACE(what);
+    HostileAnswers hostile;
+    Game game(hostile.options());
+    registerAtOnce(game);
+    game.jumpTo(game.stage().title);
+    game.runFor(0.7f);
+    hostile.rewrite = rewrite;
+    game.tap("title/toRanking");
+    game.runFor(1);
+    EXPECT_TRUE(game.showing("title/errorInfo"));
+    EXPECT_EQ(game.activeScreens(), std::vector<std::string>{"title"});
   }
 }
 

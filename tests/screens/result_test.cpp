@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "backend/connection.h"
+#include "online/player_record.h"
 #include "online/ranking_data_script.h"
 #include "platform/graphics/image.h"
 #include "screens/result/level_script.h"
 #include "screens/result/result_script.h"
 #include "screens/result_fixture.h"
+#include "support/backend_server.h"
 
 namespace quill::test {
 namespace {
@@ -291,6 +294,32 @@ TEST_F(Result, LeavingBeforeTheBackendAnswersStillWritesTheRecordAndLeavesNoWait
   EXPECT_TRUE(game.canTap("result/retry"));
 }
 
+TEST_F(Result, ABestThatCouldNotBeSentGoesWithTheNextWriteThatSucceedsAfterAQuit) {
+  const std::pair<const char*, std::function<void()>> faultsOf[] = {
+      {"offline", [&] { faults.reachable = false; }},
+      {"failed find", [&] { faults.errors[BackendFaults::kFindById] = kConnectFailure; }},
+      {"failed write", [&] { faults.errors[BackendFaults::kUpdate] = kConnectFailure; }},
+  };
+  int best = 0;
+  for (const auto& [fault, cause] : faultsOf) {
+    best += 1000;
+    cause();
+    playThrough(static_cast<float>(best));
+    faults.reachable = true;
+    faults.errors.clear();
+    EXPECT_LT(std::get<int>(backendRecord(game).at("highScore")), best) << fault;
+    game.device().clock += std::chrono::days(1);
+    game.restart();
+    logInByTouch(game);
+
+    playThrough(10);
+    const BackendFields record = backendRecord(game);
+    EXPECT_EQ(std::get<int>(record.at("highScore")), best) << fault;
+    EXPECT_EQ(std::get<std::string>(record.at("date")), dateText(game.device().clock)) << fault;
+    close();
+  }
+}
+
 TEST_F(Result, WithoutANetworkTheGameIsKeptAndTheLoginIsOffered) {
   faults.reachable = false;
   playThrough(800);
@@ -303,6 +332,26 @@ TEST_F(Result, WithoutANetworkTheGameIsKeptAndTheLoginIsOffered) {
   EXPECT_THAT(game.activeScreens(), ElementsAre("title"));
   game.restart();
   EXPECT_EQ(store().highScore, 800);
+}
+
+TEST(HostedResult, ANewBestIsWrittenAfterTheServerHasForgottenTheLogin) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.path() / "server.sqlite";
+  BackendServer server("sqlite:" + file.string());
+  GameOptions options;
+  options.settings.backendUrl = server.url();
+  Game game(options);
+  registerByTouch(game);
+  backend::Connection(backend::DatabaseUrl::sqlite(file)).execute("DELETE FROM tokens");
+
+  game.store().lastScoreCash = 4321;
+  game.jumpTo(game.stage().result);
+  game.waitFor("result/exits", 60);
+  game.runFor(1);
+  EXPECT_FALSE(game.showing("result/errorInfo"));
+  game.restart();
+  logInByTouch(game);
+  EXPECT_EQ(std::get<int>(backendRecord(game).at("highScore")), 4321);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/backend/transport.h"
+
 namespace quill::test {
 namespace {
 
@@ -70,7 +72,31 @@ class FaultyBackend : public BackendClient {
   std::vector<std::function<void()>> refusals_;
 };
 
+class RewritingTransport : public Transport {
+ public:
+  RewritingTransport(std::unique_ptr<Transport> real, const HostileAnswers& hostile)
+      : real_(std::move(real)), hostile_(hostile) {}
+
+  bool reachable() const override { return real_->reachable(); }
+  std::optional<backend::Response> send(const backend::Request& request, const GiveUp& giveUp) override {
+    std::optional<backend::Response> answer = real_->send(request, giveUp);
+    if (answer && hostile_.rewrite) hostile_.rewrite(request, *answer);
+    return answer;
+  }
+
+ private:
+  std::unique_ptr<Transport> real_;
+  const HostileAnswers& hostile_;
+};
+
 }  // namespace
+
+GameOptions HostileAnswers::options(GameOptions base) {
+  base.wrapTransport = [this](std::unique_ptr<Transport> real) {
+    return std::make_unique<RewritingTransport>(std::move(real), *this);
+  };
+  return base;
+}
 
 GameOptions BackendFaults::options(GameOptions base) {
   base.wrapBackend = [this](std::unique_ptr<BackendClient> real) {

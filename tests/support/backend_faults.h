@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "backend/protocol.h"
 #include "support/game.h"
 
 namespace quill::test {
@@ -26,6 +27,17 @@ struct BackendFaults {
 
   /// How often each operation has been asked for.
   std::map<Operation, int> calls;
+
+  GameOptions options(GameOptions base = {});
+};
+
+/// The built-in service's answers, rewritten before the game's client reads them, as a hostile server's.
+///
+///     HostileAnswers hostile;
+///     Game game(hostile.options());
+///     hostile.rewrite = [](const backend::Request&, backend::Response& answer) { answer.body = "{}"; };
+struct HostileAnswers {
+  std::function<void(const backend::Request& request, backend::Response& answer)> rewrite;
 
   GameOptions options(GameOptions base = {});
 };

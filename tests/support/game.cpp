@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "host/ads/built_in_ads.h"
+#include "host/backend/built_in_transport.h"
 #include "host/backend/make_backend.h"
+#include "host/backend/service_client.h"
 #include "host/save/save_file.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/text.h"
@@ -48,7 +50,11 @@ T& shownBy(const GameObject& object) {
 }
 
 std::unique_ptr<BackendClient> backendFor(const GameOptions& options, const std::filesystem::path& folder) {
-  auto client = makeBackend(options.settings, folder, backend::kCheapestPasswordCost);
+  std::unique_ptr<BackendClient> client =
+      options.wrapTransport
+          ? std::make_unique<ServiceClient>(options.wrapTransport(std::make_unique<BuiltInTransport>(
+                folder / kBackendFileName, backend::kCheapestPasswordCost)))
+          : makeBackend(options.settings, folder, backend::kCheapestPasswordCost);
   return options.wrapBackend ? options.wrapBackend(std::move(client)) : std::move(client);
 }
 

@@ -18,6 +18,7 @@
 namespace quill {
 class BuiltInAds;
 class SaveFile;
+class Transport;
 }  // namespace quill
 
 namespace quill::test {
@@ -48,6 +49,8 @@ struct GameOptions {
                     .adUnit = "test-unit"};
   /// Puts something between the game and the real backend client, to cause faults.
   std::function<std::unique_ptr<BackendClient>(std::unique_ptr<BackendClient>)> wrapBackend;
+  /// Puts something between the built-in service and the client that speaks to it.
+  std::function<std::unique_ptr<Transport>(std::unique_ptr<Transport>)> wrapTransport;
   FrameRunner runFrame;
 };
 

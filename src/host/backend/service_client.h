@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "host/backend/request_queue.h"
 #include "host/backend/transport.h"
@@ -38,17 +40,29 @@ class ServiceClient : public BackendClient {
 
  private:
   struct Answer;
-  /// Takes what is wanted out of the body of a success; throws if that is not there.
-  using Read = void (*)(const std::string& body, Answer& answer);
+  struct Account {
+    std::string userName;
+    std::string password;
+  };
+  /// Takes what is wanted out of the body of a success; throws if that is not there or breaks the wire
+  /// format's rules. Runs on the queue's thread.
+  using Read = std::function<void(const std::string& body, Answer& answer)>;
 
   void authenticate(const char* path, const std::string& userName, const std::string& password, Done done);
-  void find(const std::string& className, std::map<std::string, std::string> query, Found done);
+  /// At most `most` results.
+  void find(const std::string& className, std::map<std::string, std::string> query, int most, Found done);
   void enqueue(backend::Request request, Read read, std::function<void(const Answer&)> done);
-  Answer exchange(backend::Request request, Read read, const Transport::GiveUp& giveUp);
+  Answer exchange(backend::Request request, const Read& read, const Transport::GiveUp& giveUp);
+  /// With the current token.
+  std::optional<backend::Response> send(backend::Request& request, const Transport::GiveUp& giveUp);
+  /// After a request on objects was refused for its token: whether a new one came.
+  bool logInAgain(const backend::Request& refused, const Transport::GiveUp& giveUp);
 
   std::unique_ptr<Transport> transport_;
-  /// Belongs to the queue's thread, so a request that is made right after a login already carries it.
+  /// These belong to the queue's thread, so a request that is made right after a login already carries
+  /// its token. The account is the last one that signed up or logged in.
   std::string token_;
+  std::optional<Account> account_;
   RequestQueue queue_;
 };
 
