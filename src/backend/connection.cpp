@@ -11,9 +11,6 @@
 namespace quill::backend {
 namespace {
 
-/// How long a statement may wait for a lock (SQLite) or take in all (PostgreSQL).
-constexpr int kPatienceMilliseconds = 3000;
-
 /// SOCI's `what()` lists the bound values, hashes among them, so only the bare message is passed on.
 std::string bareMessage(const soci::soci_error& error) {
   std::string message = error.get_error_message();
@@ -26,17 +23,50 @@ __attribute__((no_sanitize("vptr"))) PGconn* postgresOf(soci::session& session) 
   return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
 }
 
-template <typename Work>
-void translatingErrors(const Work& work) {
-  try {
-    work();
-  } catch (const soci::sqlite3_soci_error& error) {
-    throw DatabaseError(bareMessage(error),
-                        error.result() == SQLITE_CORRUPT || error.result() == SQLITE_NOTADB);
-  } catch (const soci::soci_error& error) {
-    throw DatabaseError(bareMessage(error));
+/// One call to the driver, which turns its failures into DatabaseErrors, and on PostgreSQL its deadline.
+/// Being on the stack of the call, it forgets the socket before anything can close it.
+class Call {
+ public:
+  explicit Call(SocketWatchdog* deadlines = nullptr, PGconn* postgres = nullptr)
+      : deadlines_(postgres != nullptr ? deadlines : nullptr), socket_(postgres ? PQsocket(postgres) : -1) {
+    if (deadlines_ != nullptr && socket_ >= 0) deadlines_->watch(socket_);
   }
-}
+  ~Call() {
+    if (deadlines_ != nullptr && socket_ >= 0) deadlines_->forget(socket_);
+  }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+  template <typename Work>
+  void operator()(const Work& work) const {
+    try {
+      work();
+    } catch (const soci::sqlite3_soci_error& error) {
+      throw DatabaseError(bareMessage(error),
+                          error.result() == SQLITE_CORRUPT || error.result() == SQLITE_NOTADB);
+    } catch (const soci::soci_error& error) {
+      throwIfHungUp();
+      throw DatabaseError(bareMessage(error));
+    } catch (const std::exception&) {
+      // SOCI fails in ways of its own on a socket that was shut down under it.
+      throwIfHungUp();
+      throw;
+    }
+  }
+
+ private:
+  void throwIfHungUp() const {
+    constexpr auto kDeadline = Connection::kDeadline;
+    if (deadlines_ != nullptr && std::chrono::steady_clock::now() - begun_ >= kDeadline) {
+      throw DatabaseError("PostgreSQL did not answer within " + std::to_string(kDeadline.count()) + " ms");
+    }
+  }
+
+ private:
+  SocketWatchdog* deadlines_;
+  int socket_;
+  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
+};
 
 }  // namespace
 
@@ -62,30 +92,38 @@ struct Connection::Driver {
 
   int nothing = 0;
   soci::indicator null = soci::i_null;
+  SocketWatchdog* deadlines = nullptr;
   /// Null for SQLite.
   PGconn* postgres = nullptr;
   soci::session session;
   std::unordered_map<std::string, soci::statement> statements;
 };
 
-Connection::Connection(const DatabaseUrl& url) : driver_(std::make_unique<Driver>()) {
-  translatingErrors([&] {
-    soci::session& session = driver_->session;
-    if (url.isSqlite()) {
+Connection::Connection(const DatabaseUrl& url, SocketWatchdog* deadlines)
+    : driver_(std::make_unique<Driver>()) {
+  driver_->deadlines = deadlines;
+  soci::session& session = driver_->session;
+  if (url.isSqlite()) {
+    Call()([&] {
       session.open(*soci::factory_sqlite3(), url.connectString());
-      session << "PRAGMA busy_timeout = " << kPatienceMilliseconds;
+      session << "PRAGMA busy_timeout = " << kPatience.count();
       // With a write-ahead log readers never wait for the writer; FULL syncs it at every commit.
       session << "PRAGMA journal_mode = WAL";
       session << "PRAGMA synchronous = FULL";
       session << "PRAGMA foreign_keys = ON";
-    } else {
-      session.open(*soci::factory_postgresql(), url.connectString());
-      driver_->postgres = postgresOf(session);
-      session << "SET statement_timeout = " << kPatienceMilliseconds;
-      // A server of ours that freezes in a transaction must not keep its locks from the others.
-      session << "SET idle_in_transaction_session_timeout = " << 2 * kPatienceMilliseconds;
-      session << "SET client_min_messages = warning";
-    }
+    });
+    return;
+  }
+  // Connecting has a deadline of its own, connect_timeout.
+  Call()([&] {
+    session.open(*soci::factory_postgresql(), url.connectString());
+    driver_->postgres = postgresOf(session);
+  });
+  Call(deadlines, driver_->postgres)([&] {
+    session << "SET statement_timeout = " << kPatience.count();
+    // A server of ours that freezes in a transaction must not keep its locks from the others.
+    session << "SET idle_in_transaction_session_timeout = " << 2 * kPatience.count();
+    session << "SET client_min_messages = warning";
   });
 }
 
@@ -102,7 +140,7 @@ bool Connection::hungUp() const {
 
 void Connection::run(const std::string& sql, Values values, std::initializer_list<Target> targets,
                      const std::function<void()>& onRow) {
-  translatingErrors([&] {
+  Call(driver_->deadlines, driver_->postgres)([&] {
     soci::statement& statement = driver_->prepared(sql);
     for (const Value& value : values) driver_->bind(statement, value);
     for (const Target& target : targets) {

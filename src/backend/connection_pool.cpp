@@ -4,11 +4,15 @@
 
 namespace quill::backend {
 
+ConnectionPool::ConnectionPool(DatabaseUrl url) : url_(std::move(url)) {
+  if (!url_.isSqlite()) deadlines_.emplace(Connection::kDeadline);
+}
+
 std::unique_ptr<Connection> ConnectionPool::take() {
   while (std::unique_ptr<Connection> connection = takeIdle()) {
     if (!connection->hungUp()) return connection;
   }
-  auto connection = std::make_unique<Connection>(url_);
+  auto connection = std::make_unique<Connection>(url_, deadlines_ ? &*deadlines_ : nullptr);
   // Every time, since the database that comes back after an outage may be a new one.
   ensureSchema(*connection);
   return connection;

@@ -88,6 +88,28 @@ TEST(Server, RidesOutAnOutageOfPostgres) {
   }
 }
 
+TEST(Server, AFrozenPostgresCostsEachRequestItsDeadlineAndNoMore) {
+  PostgresServer postgres;
+  BackendServer server(postgres.url());
+  Caller ada(server.url());
+  ada.join("Ada");  // Leaves open connections in the pool, which the freeze catches.
+
+  postgres.freeze();
+  const auto frozenAt = std::chrono::steady_clock::now();
+  inParallel(3, [&](int) {
+    Caller again(server.url());
+    again.token = ada.token;
+    again.objectId = ada.objectId;
+    EXPECT_EQ(again.setScore(1), 503);
+  });
+  EXPECT_EQ(ada.health(), 503);
+  EXPECT_LT(std::chrono::steady_clock::now() - frozenAt, 15s);
+
+  postgres.thaw();
+  EXPECT_EQ(ada.setScore(2), 204);
+  EXPECT_EQ(ada.find(ada.objectId).at(0).at("highScore"), 2);
+}
+
 TEST(Server, StalledClientsStarveNobody) {
   BackendServer server("", {"--workers", "1", "--timeout", "3600"});
   std::deque<RawConnection> stalled;

@@ -54,6 +54,21 @@ void Daemon::signal(int number) {
   if (!exitCode_) kill(pid_, number);
 }
 
+void Daemon::signalAll(int number) {
+  if (exitCode_) return;
+  kill(pid_, number);
+  std::error_code gone;
+  for (const auto& process : std::filesystem::directory_iterator("/proc", gone)) {
+    // The parent is the fourth field, after a name in parentheses that may hold anything.
+    std::string stat;
+    std::getline(std::ifstream(process.path() / "stat"), stat);
+    std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+    char state = 0;
+    pid_t parent = 0;
+    if (fields >> state >> parent && parent == pid_) kill(std::stoi(process.path().filename()), number);
+  }
+}
+
 void Daemon::freeze() {
   signal(SIGSTOP);
   siginfo_t change{};

@@ -33,6 +33,8 @@ class Daemon {
   Daemon& operator=(const Daemon&) = delete;
 
   void signal(int number);
+  /// To the program first and then to the processes it has started, which may have left its group.
+  void signalAll(int number);
   /// Returns once it stands still. SIGCONT lets it go on.
   void freeze();
   /// Waits for its end. Returns the exit code, or 128 plus the signal that killed it.

@@ -52,6 +52,10 @@ void PostgresServer::stop() {
   daemon_->wait();
 }
 
+void PostgresServer::freeze() { daemon_->signalAll(SIGSTOP); }
+
+void PostgresServer::thaw() { daemon_->signalAll(SIGCONT); }
+
 Daemon::Command PostgresServer::command(const std::string& program,
                                         std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(), {programFolder() / program, "-D", folder_.path() / "data"});

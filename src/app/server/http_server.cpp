@@ -140,7 +140,7 @@ HttpServer::~HttpServer() {
 
 void HttpServer::onConnection(void* self, MHD_Connection* connection, void** /*state*/,
                               MHD_ConnectionNotificationCode event) {
-  SocketWatchdog& watchdog = static_cast<HttpServer*>(self)->watchdog_;
+  backend::SocketWatchdog& watchdog = static_cast<HttpServer*>(self)->watchdog_;
   if (event == MHD_CONNECTION_NOTIFY_STARTED) {
     watchdog.watch(socketOf(connection));
   } else {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/server/socket_watchdog.h"
 #include "app/server/worker_pool.h"
 #include "backend/service.h"
+#include "backend/socket_watchdog.h"
 
 namespace quill::server {
 
@@ -48,7 +48,7 @@ class HttpServer {
   bool stopping();
 
   backend::Service& service_;
-  SocketWatchdog watchdog_;
+  backend::SocketWatchdog watchdog_;
   std::optional<WorkerPool> workers_;
   std::optional<WorkerPool> passwordWorkers_;
 
