@@ -155,6 +155,36 @@ TEST(Server, RefusesOversizedBodiesAndWrongKeys) {
   EXPECT_EQ(Caller(server.url()).health(), 200);
 }
 
+// A proxy in front that read the body's length otherwise would take the rest for a request of its own.
+TEST(Server, RefusesARequestWhoseLengthIsInDoubt) {
+  BackendServer server;
+  const std::string smuggled = "GET /health HTTP/1.1\r\nHost: a\r\n\r\n";
+  const std::string length = "Content-Length: " + std::to_string(smuggled.size()) + "\r\n";
+  const std::string chunked = "Transfer-Encoding: chunked\r\n";
+  const struct {
+    std::string head;
+    std::string body;
+  } requests[] = {
+      {"Content-Length: 0\r\n" + length, smuggled},
+      {length + "Content-Length: 0\r\n", smuggled},
+      {length + chunked, "0\r\n\r\n" + smuggled},
+      {chunked + length, "0\r\n\r\n" + smuggled},
+  };
+  for (const auto& [head, body] : requests) {
+    RawConnection connection(server.port());
+    connection.send("POST /v1/users HTTP/1.1\r\nHost: a\r\n" + head + "\r\n" + body);
+    const std::string answer = connection.readToEnd();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 400")) << head;
+    EXPECT_THAT(answer, Not(HasSubstr("HTTP/1.1 200"))) << head;
+  }
+
+  RawConnection same(server.port());
+  same.send(
+      "GET /health HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: 0\r\nContent-Length: "
+      "0\r\n\r\n");
+  EXPECT_THAT(same.readToEnd(), StartsWith("HTTP/1.1 200")) << "the same length twice is one length";
+}
+
 TEST(Server, SaysWhyItCannotStart) {
   const TempFolder folder;
   const BackendServer other;

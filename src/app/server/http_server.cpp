@@ -79,6 +79,30 @@ backend::Request headOf(MHD_Connection* connection, const char* path, const char
   return request;
 }
 
+/// The library reads the first of several lengths, and lets chunks win over a length, but a proxy in front
+/// may have read the body otherwise and taken the rest of it for a request of its own. HTTP has such
+/// requests refused, with the connection closed.
+bool lengthInDoubt(MHD_Connection* connection) {
+  struct Framing {
+    std::optional<std::string_view> length;
+    bool inDoubt = false;
+  } framing;
+  const auto note = [](void* seen, MHD_ValueKind /*kind*/, const char* key, std::size_t /*keySize*/,
+                       const char* value, std::size_t valueSize) {
+    auto& [length, inDoubt] = *static_cast<Framing*>(seen);
+    if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+      const std::string_view text(value != nullptr ? value : "", value != nullptr ? valueSize : 0);
+      inDoubt = inDoubt || (length && *length != text);
+      length = text;
+    }
+    return MHD_YES;
+  };
+  MHD_get_connection_values_n(connection, MHD_HEADER_KIND, note, &framing);
+  const bool chunked =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) != nullptr;
+  return framing.inDoubt || (chunked && framing.length);
+}
+
 bool announcesTooMuch(MHD_Connection* connection) {
   return std::strtoull(headerOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH), nullptr, 10) >
          backend::kMaxBodyBytes;
@@ -155,6 +179,10 @@ MHD_Result HttpServer::onRequest(void* self, MHD_Connection* connection, const c
   auto& server = *static_cast<HttpServer*>(self);
   if (*state == nullptr) {
     *state = new Exchange{headOf(connection, path, method)};  // Until onRequestEnded.
+    // An answer now also stops the library from reading on, so whatever the client sent next is dropped.
+    if (lengthInDoubt(connection))
+      return respond(connection,
+                     backend::failure(backend::kBadRequest, "The length of the body is in doubt."));
     return announcesTooMuch(connection) ? respond(connection, backend::bodyTooLarge()) : MHD_YES;
   }
   auto& exchange = *static_cast<Exchange*>(*state);
