@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <deque>
 #include <thread>
@@ -119,6 +121,33 @@ TEST(Server, StalledClientsStarveNobody) {
   }
   EXPECT_EQ(Caller(server.url()).signUp("Ada").status, 201);
   server.stop();
+}
+
+TEST(Server, HandsBackTheMemoryOfABurstOfConnections) {
+  constexpr int kBurst = 4000;
+  constexpr std::size_t kMegabyte = 1 << 20;
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::min<rlim_t>(files.rlim_max, kBurst + 100);
+  setrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < kBurst + 100) GTEST_SKIP() << "this test may not open enough files";
+
+  BackendServer server;
+  const std::size_t before = server.residentBytes();
+  {
+    std::deque<RawConnection> burst;
+    for (int i = 0; i < kBurst; ++i) ASSERT_TRUE(burst.emplace_back(server.port()).connected());
+    for (RawConnection& connection : burst)
+      connection.send("GET /health HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    for (RawConnection& connection : burst) EXPECT_THAT(connection.readToEnd(), StartsWith("HTTP/1.1 200"));
+  }
+  // No race: the limit only keeps a server that never hands it back from hanging the test.
+  const auto patience = std::chrono::steady_clock::now() + 10s;
+  while (server.residentBytes() > before + 16 * kMegabyte && std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_LE(server.residentBytes(), before + 16 * kMegabyte)
+      << "from " << before / kMegabyte << " MB to " << server.residentBytes() / kMegabyte << " MB";
 }
 
 TEST(Server, HangsUpOnIdleAndDrippingClients) {

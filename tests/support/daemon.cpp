@@ -98,6 +98,12 @@ std::string Daemon::log() const {
   return text.str();
 }
 
+std::size_t Daemon::residentBytes() const {
+  std::size_t pages = 0;
+  std::ifstream("/proc/" + std::to_string(pid_) + "/statm") >> pages >> pages;
+  return pages * sysconf(_SC_PAGESIZE);
+}
+
 bool Daemon::ended(int waitFlags) {
   int status = 0;
   if (!exitCode_ && waitpid(pid_, &status, waitFlags) == pid_) {

@@ -42,6 +42,8 @@ class Daemon {
   /// Throws, quoting the log, if the program ends or five minutes pass before `ready` holds.
   void waitUntil(const std::function<bool()>& ready);
   std::string log() const;
+  /// How much of its memory is in RAM.
+  std::size_t residentBytes() const;
 
  private:
   bool ended(int waitFlags);

@@ -1,5 +1,6 @@
 #include "app/server/http_server.h"
 
+#include <malloc.h>
 #include <netdb.h>
 #include <strings.h>
 #include <sys/resource.h>
@@ -20,6 +21,10 @@ constexpr std::chrono::seconds kLongestWait{4};
 /// How long a stopping server lets its last answers drain.
 constexpr std::chrono::seconds kDrainTime{2};
 constexpr rlim_t kMaxOpenFiles = 16384;
+/// Each connection takes some 32 KiB while it is open. The allocator keeps what they leave among what is
+/// still in use, so a burst of connections would keep its peak for good unless it is handed back. That is
+/// worth a worker's moment once half of the most that were open, and at least this many, have closed.
+constexpr int kFewestClosedForTrim = 256;
 
 backend::Response overloaded() { return backend::failure(backend::kUnavailable, "The server is busy."); }
 
@@ -164,11 +169,13 @@ HttpServer::~HttpServer() {
 
 void HttpServer::onConnection(void* self, MHD_Connection* connection, void** /*state*/,
                               MHD_ConnectionNotificationCode event) {
-  backend::SocketWatchdog& watchdog = static_cast<HttpServer*>(self)->watchdog_;
+  auto& server = *static_cast<HttpServer*>(self);
   if (event == MHD_CONNECTION_NOTIFY_STARTED) {
-    watchdog.watch(socketOf(connection));
+    server.watchdog_.watch(socketOf(connection));
+    server.connectionsChanged(1);
   } else {
-    watchdog.forget(socketOf(connection));
+    server.watchdog_.forget(socketOf(connection));
+    server.connectionsChanged(-1);
   }
 }
 
@@ -223,6 +230,21 @@ bool HttpServer::handOver(MHD_Connection* connection, Exchange& exchange) {
     MHD_resume_connection(connection);
   });
   return true;
+}
+
+void HttpServer::connectionsChanged(int change) {
+  const std::lock_guard lock(mutex_);
+  openConnections_ += change;
+  peakConnections_ = std::max(peakConnections_, openConnections_);
+  const int closed = peakConnections_ - openConnections_;
+  if (stopping_ || trimming_ || closed < kFewestClosedForTrim || closed < peakConnections_ / 2) return;
+  peakConnections_ = openConnections_;
+  trimming_ = true;
+  workers_->add([this] {
+    malloc_trim(0);
+    const std::lock_guard lock(mutex_);
+    trimming_ = false;
+  });
 }
 
 bool HttpServer::stopping() {
