@@ -1,9 +1,11 @@
 #include "backend/connection.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -23,16 +25,16 @@ __attribute__((no_sanitize("vptr"))) PGconn* postgresOf(soci::session& session) 
   return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
 }
 
-/// One call to the driver, which turns its failures into DatabaseErrors, and on PostgreSQL its deadline.
-/// Being on the stack of the call, it forgets the socket before anything can close it.
+/// One call to the driver, which turns its failures into DatabaseErrors, and with `deadlines` the deadline
+/// of a call on `socket`.
 class Call {
  public:
-  explicit Call(SocketWatchdog* deadlines = nullptr, PGconn* postgres = nullptr)
-      : deadlines_(postgres != nullptr ? deadlines : nullptr), socket_(postgres ? PQsocket(postgres) : -1) {
-    if (deadlines_ != nullptr && socket_ >= 0) deadlines_->watch(socket_);
+  explicit Call(SocketWatchdog* deadlines = nullptr, int socket = -1)
+      : deadlines_(socket >= 0 ? deadlines : nullptr), socket_(socket) {
+    if (deadlines_ != nullptr) deadlines_->watch(socket_);
   }
   ~Call() {
-    if (deadlines_ != nullptr && socket_ >= 0) deadlines_->forget(socket_);
+    if (deadlines_ != nullptr) deadlines_->forget(socket_);
   }
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
@@ -62,7 +64,6 @@ class Call {
     }
   }
 
- private:
   SocketWatchdog* deadlines_;
   int socket_;
   std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
@@ -90,11 +91,18 @@ struct Connection::Driver {
     }
   }
 
+  ~Driver() {
+    if (watchedSocket >= 0) close(watchedSocket);
+  }
+
   int nothing = 0;
   soci::indicator null = soci::i_null;
   SocketWatchdog* deadlines = nullptr;
   /// Null for SQLite.
   PGconn* postgres = nullptr;
+  /// The database's socket under a number of our own, which the driver cannot close: when it closes its
+  /// own in a failing call, the watchdog can still not hang up on another socket that got that number.
+  int watchedSocket = -1;
   soci::session session;
   std::unordered_map<std::string, soci::statement> statements;
 };
@@ -119,7 +127,8 @@ Connection::Connection(const DatabaseUrl& url, SocketWatchdog* deadlines)
     session.open(*soci::factory_postgresql(), url.connectString());
     driver_->postgres = postgresOf(session);
   });
-  Call(deadlines, driver_->postgres)([&] {
+  driver_->watchedSocket = fcntl(PQsocket(driver_->postgres), F_DUPFD_CLOEXEC, 0);
+  Call(deadlines, driver_->watchedSocket)([&] {
     session << "SET statement_timeout = " << kPatience.count();
     // A server of ours that freezes in a transaction must not keep its locks from the others.
     session << "SET idle_in_transaction_session_timeout = " << 2 * kPatience.count();
@@ -140,7 +149,7 @@ bool Connection::hungUp() const {
 
 void Connection::run(const std::string& sql, Values values, std::initializer_list<Target> targets,
                      const std::function<void()>& onRow) {
-  Call(driver_->deadlines, driver_->postgres)([&] {
+  Call(driver_->deadlines, driver_->watchedSocket)([&] {
     soci::statement& statement = driver_->prepared(sql);
     for (const Value& value : values) driver_->bind(statement, value);
     for (const Target& target : targets) {

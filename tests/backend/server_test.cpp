@@ -124,6 +124,9 @@ TEST(Server, StalledClientsStarveNobody) {
 }
 
 TEST(Server, HandsBackTheMemoryOfABurstOfConnections) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' allocators keep freed memory by design";
+#endif
   constexpr int kBurst = 4000;
   constexpr std::size_t kMegabyte = 1 << 20;
   rlimit files{};
