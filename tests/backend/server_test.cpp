@@ -193,21 +193,21 @@ TEST(Server, RefusesARequestWhoseLengthIsInDoubt) {
   const std::string smuggled = "GET /health HTTP/1.1\r\nHost: a\r\n\r\n";
   const std::string length = "Content-Length: " + std::to_string(smuggled.size()) + "\r\n";
   const std::string chunked = "Transfer-Encoding: chunked\r\n";
-  const struct {
-    std::string head;
-    std::string body;
-  } requests[] = {
-      {"Content-Length: 0\r\n" + length, smuggled},
-      {length + "Content-Length: 0\r\n", smuggled},
-      {length + chunked, "0\r\n\r\n" + smuggled},
-      {chunked + length, "0\r\n\r\n" + smuggled},
+  const std::string chunks = "\r\n0\r\n\r\n" + smuggled;
+  // All after the Host header.
+  const std::string requests[] = {
+      "Content-Length: 0\r\n" + length + "\r\n" + smuggled,
+      length + "Content-Length: 0\r\n\r\n" + smuggled,
+      length + chunked + chunks,
+      chunked + length + chunks,
   };
-  for (const auto& [head, body] : requests) {
+  for (const std::string& request : requests) {
     RawConnection connection(server.port());
-    connection.send("POST /v1/users HTTP/1.1\r\nHost: a\r\n" + head + "\r\n" + body);
+    connection.send("POST /v1/users HTTP/1.1\r\nHost: a\r\n");
+    connection.send(request);
     const std::string answer = connection.readToEnd();
-    EXPECT_THAT(answer, StartsWith("HTTP/1.1 400")) << head;
-    EXPECT_THAT(answer, Not(HasSubstr("HTTP/1.1 200"))) << head;
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 400")) << request;
+    EXPECT_THAT(answer, Not(HasSubstr("HTTP/1.1 200"))) << request;
   }
 
   RawConnection same(server.port());
