@@ -100,8 +100,8 @@ struct Connection::Driver {
   SocketWatchdog* deadlines = nullptr;
   /// Null for SQLite.
   PGconn* postgres = nullptr;
-  /// The database's socket under a number of our own, which the driver cannot close: when it closes its
-  /// own in a failing call, the watchdog can still not hang up on another socket that got that number.
+  /// The database's socket under a number of our own. The driver closes its own in a failing call, and
+  /// another socket could get that number before the watchdog forgets it; this one stays ours till the end.
   int watchedSocket = -1;
   soci::session session;
   std::unordered_map<std::string, soci::statement> statements;
@@ -128,6 +128,7 @@ Connection::Connection(const DatabaseUrl& url, SocketWatchdog* deadlines)
     driver_->postgres = postgresOf(session);
   });
   driver_->watchedSocket = fcntl(PQsocket(driver_->postgres), F_DUPFD_CLOEXEC, 0);
+  if (driver_->watchedSocket < 0) throw DatabaseError("No file is left to watch the database with");
   Call(deadlines, driver_->watchedSocket)([&] {
     session << "SET statement_timeout = " << kPatience.count();
     // A server of ours that freezes in a transaction must not keep its locks from the others.
