@@ -128,7 +128,7 @@ TEST(Server, HandsBackTheMemoryOfABurstOfConnections) {
   GTEST_SKIP() << "the sanitizers' allocators keep freed memory by design";
 #endif
   constexpr int kBurst = 4000;
-  constexpr std::size_t kMegabyte = 1 << 20;
+  constexpr std::size_t kMebibyte = 1 << 20;
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = std::min<rlim_t>(files.rlim_max, kBurst + 100);
@@ -146,11 +146,11 @@ TEST(Server, HandsBackTheMemoryOfABurstOfConnections) {
   }
   // No race: the limit only keeps a server that never hands it back from hanging the test.
   const auto patience = std::chrono::steady_clock::now() + 10s;
-  while (server.residentBytes() > before + 16 * kMegabyte && std::chrono::steady_clock::now() < patience) {
+  while (server.residentBytes() > before + 16 * kMebibyte && std::chrono::steady_clock::now() < patience) {
     std::this_thread::sleep_for(100ms);
   }
-  EXPECT_LE(server.residentBytes(), before + 16 * kMegabyte)
-      << "from " << before / kMegabyte << " MB to " << server.residentBytes() / kMegabyte << " MB";
+  EXPECT_LE(server.residentBytes(), before + 16 * kMebibyte)
+      << "from " << before / kMebibyte << " MiB to " << server.residentBytes() / kMebibyte << " MiB";
 }
 
 TEST(Server, HangsUpOnIdleAndDrippingClients) {

@@ -33,10 +33,11 @@ class Daemon {
   Daemon& operator=(const Daemon&) = delete;
 
   void signal(int number);
-  /// To the program first and then to the processes it has started, which may have left its group.
-  void signalAll(int number);
   /// Returns once it stands still. SIGCONT lets it go on.
   void freeze();
+  /// The same for the program and the processes it has started, which may have left its group.
+  void freezeFamily();
+  void thawFamily();
   /// Waits for its end. Returns the exit code, or 128 plus the signal that killed it.
   int wait();
   /// Throws, quoting the log, if the program ends or five minutes pass before `ready` holds.
