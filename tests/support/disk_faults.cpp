@@ -36,6 +36,9 @@ OrdinaryUser::OrdinaryUser(const std::filesystem::path& folder) : wasRoot_(geteu
   if (!wasRoot_) return;
   constexpr uid_t kNobody = 65534;
   EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+  }
   EXPECT_EQ(seteuid(kNobody), 0);
 }
 

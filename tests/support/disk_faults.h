@@ -23,7 +23,8 @@ class FullDisk {
   void (*handler_)(int);
 };
 
-/// While this lives, permissions count: a test run by root acts as an ordinary user who owns `folder`.
+/// While this lives, permissions count: a test run by root acts as an ordinary user who owns `folder` and
+/// all it holds.
 class OrdinaryUser {
  public:
   explicit OrdinaryUser(const std::filesystem::path& folder);
