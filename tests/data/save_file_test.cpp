@@ -1,12 +1,15 @@
 #include "host/save/save_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -160,6 +163,39 @@ TEST_F(SaveFileTest, LeavesAFileThatCannotBeOpenedWhereItIs) {
   EXPECT_THAT(fileNames(), UnorderedElementsAre("data1", "data1.previous"));
 
   fs::permissions(data1, fs::perms::owner_all);
+  EXPECT_EQ(restart(), kNewer);
+}
+
+TEST_F(SaveFileTest, LeavesWhatIsNoFileWhereItIsAndSaysSo) {
+  saveTwice();
+  const fs::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  const std::vector<std::function<void()>> impostors{
+      [&] { ASSERT_EQ(mkfifo(data1.c_str(), S_IRUSR | S_IWUSR), 0); },
+      [&] { fs::create_symlink(pipe, data1); },
+      [&] { fs::create_symlink("/dev/zero", data1); },
+  };
+  const std::string saved = readBytes(data1);
+  for (std::size_t i = 0; i < impostors.size(); ++i) {
+    SCOPED_TRACE(i);
+    fs::remove(data1);
+    impostors[i]();
+    auto start = std::async(std::launch::async, [&] { restart(); });
+    if (start.wait_for(10s) == std::future_status::timeout) {
+      ADD_FAILURE() << "waits for a writer";
+      close(open(data1.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    std::string refusal;
+    try {
+      start.get();
+    } catch (const FatalError& failure) {
+      refusal = failure.what();
+    }
+    EXPECT_THAT(refusal, HasSubstr(data1.string() + " is not a file"));
+    EXPECT_THAT(fileNames(), UnorderedElementsAre("data1", "data1.previous", "pipe"));
+  }
+  fs::remove(data1);
+  writeBytes(data1, saved);
   EXPECT_EQ(restart(), kNewer);
 }
 

@@ -1,5 +1,6 @@
 // The real program, in a real window.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
@@ -115,6 +116,15 @@ TEST_F(Program, SaysSoWhenThereIsNoOpenGlEs3) {
   const VirtualDisplay display(640, 480);
   Daemon game = start({display.variable(), "MESA_GLES_VERSION_OVERRIDE=2.0"});
   expectRefusal(game, "needs OpenGL ES 3");
+}
+
+TEST_F(Program, SaysSoWhenItsSaveFileIsAPipe) {
+  const fs::path folder = home.path() / "quillgems";
+  fs::create_directories(folder);
+  ASSERT_EQ(mkfifo((folder / "data1").c_str(), S_IRUSR | S_IWUSR), 0);
+  const VirtualDisplay display(640, 480);
+  Daemon game = start({display.variable()});
+  expectRefusal(game, "data1 is not a file");
 }
 
 TEST_F(Program, NamesAPictureThatIsMissing) {
