@@ -127,18 +127,20 @@ TEST_F(Program, SaysSoWhenItsSaveFileIsAPipe) {
   expectRefusal(game, "data1 is not a file");
 }
 
-TEST_F(Program, NamesAPictureThatIsMissing) {
+TEST_F(Program, NamesAtItsStartEveryPictureThatIsMissing) {
   const fs::path assets = home.path() / "share/quillgems";
   fs::create_directories(assets);
   fs::copy(builtProgram(), home.path() / "game");
   fs::copy(assetFolder() / "art", assets / "art", fs::copy_options::recursive);
   for (const char* folder : {"shaders", "sounds"})
     fs::create_symlink(assetFolder() / folder, assets / folder);
-  ASSERT_TRUE(fs::remove(assets / "art/sky/night.svg"));
+  // The first is needed at once, the second only when the treasure box opens.
+  for (const char* picture : {"sky/night.svg", "box/hoard.svg"})
+    ASSERT_TRUE(fs::remove(assets / "art" / picture));
 
   const VirtualDisplay display(640, 480);
   Daemon game = start({display.variable()}, home.path() / "game");
-  expectRefusal(game, "sky/night.svg");
+  expectRefusal(game, "box/hoard.svg, sky/night.svg");
 }
 
 }  // namespace
