@@ -13,12 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Makes the folder refuse writes for as long as what it returns lives.
-using Refusal = std::function<std::any(const fs::path& folder)>;
+class FullFolder;
 
 struct Case {
   const char* name;
-  Refusal refuse;
+  /// Makes the game's folder refuse writes for as long as what it returns lives.
+  std::function<std::any(FullFolder&)> refuse;
+  /// Whether the folder lies on a small file system of its own, which needs the right to mount.
+  bool ownDisk = false;
 };
 void PrintTo(const Case& refusal, std::ostream* out) { *out << refusal.name; }
 
@@ -38,62 +40,83 @@ struct ReadOnlyFolder {
   OrdinaryUser user;
 };
 
-const std::vector<Case> kRefusals{
-    {"FullDisk", [](const fs::path&) { return hold<FullDisk>(); }},
-    {"ReadOnlyFolder", [](const fs::path& folder) { return hold<ReadOnlyFolder>(folder); }},
+struct FilledDisk {
+  explicit FilledDisk(SmallDisk& disk) : disk(disk) { disk.fill(); }
+  ~FilledDisk() { disk.makeRoom(); }
+  SmallDisk& disk;
 };
 
-BackendError coinsWritten(Game& game, int coins) {
-  BackendError answer = "none";
-  game.backend().update(kRecordClass, game.store().ObjectID, {{"QuillCoin_free", coins}},
-                        [&](const BackendError& error) { answer = error; });
-  EXPECT_TRUE(game.runUntil([&] { return answer != "none"; }));
-  return answer;
-}
+struct ReadOnlyDisk {
+  explicit ReadOnlyDisk(SmallDisk& disk) : disk(disk) { disk.setReadOnly(true); }
+  ~ReadOnlyDisk() { disk.setReadOnly(false); }
+  SmallDisk& disk;
+};
 
-class FullFolder : public testing::TestWithParam<Case> {};
+class FullFolder : public testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    if (!GetParam().ownDisk) return;
+    game.restart([&] { disk.emplace(game.folder()); });
+    if (!disk->mounted()) GTEST_SKIP() << "a small disk of its own needs the right to mount";
+  }
+
+  /// Quits, and starts again on a folder that refuses writes until `fault` is reset.
+  void restartRefused(std::any& fault) {
+    game.restart([&] { fault = GetParam().refuse(*this); });
+  }
+
+  BackendError coinsWritten(int coins) {
+    BackendError answer = "none";
+    game.backend().update(kRecordClass, game.store().ObjectID, {{"QuillCoin_free", coins}},
+                          [&](const BackendError& error) { answer = error; });
+    EXPECT_TRUE(game.runUntil([&] { return answer != "none"; }));
+    return answer;
+  }
+
+ public:
+  Game game;
+  std::optional<SmallDisk> disk;
+};
+
+const std::vector<Case> kRefusals{
+    {"FullDisk", [](FullFolder&) { return hold<FullDisk>(); }},
+    {"ReadOnlyFolder", [](FullFolder& test) { return hold<ReadOnlyFolder>(test.game.folder()); }},
+    {"FullTmpfs", [](FullFolder& test) { return hold<FilledDisk>(*test.disk); }, true},
+    {"ReadOnlyTmpfs", [](FullFolder& test) { return hold<ReadOnlyDisk>(*test.disk); }, true},
+};
 
 TEST_P(FullFolder, AKnownPlayerPlaysAndWhatWasNotWrittenGoesOnceItCan) {
-  {
-    const Case& refusal = GetParam();
-    Game game;
-    registerByTouch(game);
+  registerByTouch(game);
+  std::any fault;
+  restartRefused(fault);
+  logInByTouch(game);
+  EXPECT_EQ(game.stage().rankingData.get<rankingDataScript>().loginTimeRank, 1);
+  EXPECT_EQ(coinsWritten(50), std::string(kConnectFailure));
+  game.takeFailures();
 
-    std::any fault;
-    game.restart([&] { fault = refusal.refuse(game.folder()); });
-    logInByTouch(game);
-    EXPECT_EQ(game.stage().rankingData.get<rankingDataScript>().loginTimeRank, 1);
-    EXPECT_EQ(coinsWritten(game, 50), std::string(kConnectFailure));
-    game.takeFailures();
-
-    fault.reset();
-    EXPECT_EQ(coinsWritten(game, 70), std::nullopt);
-    EXPECT_EQ(backendRecord(game).at("QuillCoin_free"), BackendFields::mapped_type(70));
-    game.restart();
-    logInByTouch(game);
-  }
+  fault.reset();
+  EXPECT_EQ(coinsWritten(70), std::nullopt);
+  EXPECT_EQ(backendRecord(game).at("QuillCoin_free"), BackendFields::mapped_type(70));
+  game.restart();
+  logInByTouch(game);
 }
 
 TEST_P(FullFolder, ANewPlayerWhoCannotRegisterIsToldSo) {
-  {
-    const Case& refusal = GetParam();
-    Game game;
-    std::any fault;
-    game.restart([&] { fault = refusal.refuse(game.folder()); });
-    submitRegistration(game);
-    game.waitFor("login/connectionError");
-    EXPECT_EQ(game.text("login/connectionError/message"), "No connection to the server");
-    game.takeFailures();
+  std::any fault;
+  restartRefused(fault);
+  submitRegistration(game);
+  game.waitFor("login/connectionError");
+  EXPECT_EQ(game.text("login/connectionError/message"), "No connection to the server");
+  game.takeFailures();
 
-    fault.reset();
-    game.tap("login/connectionError/close");
-    game.tap("login/connectionSuccess/close");
-    game.tap("login/language0");
-    game.tap("login/register");
-    game.tap("login/registered/close");
-    logInByTouch(game);
-    EXPECT_EQ(game.store().PlayerName, "Ada");
-  }
+  fault.reset();
+  game.tap("login/connectionError/close");
+  game.tap("login/connectionSuccess/close");
+  game.tap("login/language0");
+  game.tap("login/register");
+  game.tap("login/registered/close");
+  logInByTouch(game);
+  EXPECT_EQ(game.store().PlayerName, "Ada");
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, FullFolder, testing::ValuesIn(kRefusals),

@@ -36,4 +36,26 @@ class OrdinaryUser {
   bool wasRoot_;
 };
 
+/// A small file system of its own over `folder`, holding what the folder held, while this lives. Mounting
+/// it takes a right that a test may lack; then `mounted` is false and nothing changes.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::filesystem::path folder);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool mounted() const { return mounted_; }
+  /// Takes all the room that is left, until `makeRoom`.
+  void fill();
+  void makeRoom();
+  /// Not while a file on it is open for writing.
+  void setReadOnly(bool readOnly);
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path filler_;
+  bool mounted_ = false;
+};
+
 }  // namespace quill::test
