@@ -1,8 +1,12 @@
 // The built-in ranking on a folder that takes no writes: a full disk, or a folder made read-only.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <any>
 
+#include "backend/connection.h"
+#include "host/backend/make_backend.h"
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
 #include "support/disk_faults.h"
@@ -117,6 +121,34 @@ TEST_P(FullFolder, ANewPlayerWhoCannotRegisterIsToldSo) {
   game.tap("login/registered/close");
   logInByTouch(game);
   EXPECT_EQ(game.store().PlayerName, "Ada");
+}
+
+// Without its log the file would not know the player, and a login that read it alone would make them
+// register anew.
+TEST_P(FullFolder, ACommitThatOnlyTheLogHoldsIsNeverOverlooked) {
+  registerByTouch(game);
+  const auto database = backend::DatabaseUrl::sqlite(game.folder() / kBackendFileName);
+  std::any fault;
+  game.restart([&] {
+    backend::Connection(database).execute("UPDATE accounts SET name = 'Somebody'");
+    // Killed after a commit, before the log went into the file.
+    const pid_t killed = fork();
+    if (killed == 0) {
+      (new backend::Connection(database))->execute("UPDATE accounts SET name = 'Ada'");
+      _exit(0);
+    }
+    waitpid(killed, nullptr, 0);
+    fault = GetParam().refuse(*this);
+  });
+  if (game.runUntil([&] { return game.showing("login/connectionError"); })) {
+    game.takeFailures();
+    fault.reset();
+    game.tap("login/connectionError/close");
+    game.tap("login/connectionSuccess/close");
+  }
+  logInByTouch(game);
+  EXPECT_EQ(game.store().PlayerName, "Ada");
+  game.takeFailures();
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, FullFolder, testing::ValuesIn(kRefusals),
