@@ -75,7 +75,6 @@ Connection::Connection(const DatabaseUrl& url, Access access) : driver_(std::mak
     if (url.isSqlite() && access == Access::kFrozen) {
       driver_->frozen = true;
       session.open(*soci::factory_sqlite3(), url.connectString() + "?mode=ro&immutable=1");
-      session << "PRAGMA foreign_keys = ON";
     } else if (url.isSqlite()) {
       session.open(*soci::factory_sqlite3(), url.connectString());
       session << "PRAGMA busy_timeout = " << kPatienceMilliseconds;
