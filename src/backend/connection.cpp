@@ -38,6 +38,15 @@ void translatingErrors(const Work& work) {
   }
 }
 
+/// SQLite would wait on a pipe for ever, for a writer that never comes.
+void requireFileOrNothing(const std::filesystem::path& file) {
+  std::error_code unknown;
+  const auto found = std::filesystem::status(file, unknown);
+  if (std::filesystem::exists(found) && !std::filesystem::is_regular_file(found)) {
+    throw DatabaseError(file.string() + " is not a file");
+  }
+}
+
 }  // namespace
 
 struct Connection::Driver {
@@ -70,6 +79,7 @@ struct Connection::Driver {
 };
 
 Connection::Connection(const DatabaseUrl& url, Access access) : driver_(std::make_unique<Driver>()) {
+  if (url.isSqlite()) requireFileOrNothing(url.file());
   translatingErrors([&] {
     soci::session& session = driver_->session;
     if (url.isSqlite() && access == Access::kFrozen) {
