@@ -199,6 +199,33 @@ TEST_F(SaveFileTest, LeavesWhatIsNoFileWhereItIsAndSaysSo) {
   EXPECT_EQ(restart(), kNewer);
 }
 
+TEST_F(SaveFileTest, ACommitReplacesWhateverLiesWhereItsDraftGoes) {
+  const fs::path draft = folder.path() / "data1.new";
+  const fs::path outside = folder.path() / "outside";
+  writeBytes(outside, "somebody's");
+  const std::vector<std::function<void()>> impostors{
+      [&] { fs::create_symlink(outside, draft); },
+      [&] { ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0); },
+  };
+  restart();
+  for (std::size_t i = 0; i < impostors.size(); ++i) {
+    SCOPED_TRACE(i);
+    impostors[i]();
+    const SaveValues values{{"coins", int(i)}};
+    auto commit = std::async(std::launch::async, [&] { saves->commit(values); });
+    int reader = -1;
+    if (commit.wait_for(10s) == std::future_status::timeout) {
+      ADD_FAILURE() << "waits for a reader";
+      reader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    commit.get();
+    close(reader);
+    EXPECT_EQ(readBytes(outside), "somebody's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data1)));
+    EXPECT_EQ(restart(), values);
+  }
+}
+
 TEST_F(SaveFileTest, ACommitToAFullDiskChangesNothingThenOrLater) {
   saveTwice();
   const std::string before = readBytes(data1);

@@ -160,7 +160,10 @@ void SaveFile::setDamagedFilesAside() {
 void SaveFile::write() {
   setDamagedFilesAside();
   try {
-    const FileDescriptor draft(draft_, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever lies in its place goes first: a pipe would wait for a reader, and through a link the game
+    // would be saved into somebody else's file.
+    fs::remove(draft_);
+    const FileDescriptor draft(draft_, O_WRONLY | O_CREAT | O_EXCL);
     draft.write(cipher_.seal(encodeSaveValues(values_)));
     draft.flush();
   } catch (const std::system_error&) {
