@@ -38,6 +38,15 @@ void translatingErrors(const Work& work) {
   }
 }
 
+/// SQLite would wait on a pipe for ever, for a writer that never comes.
+void requireFileOrNothing(const std::filesystem::path& file) {
+  std::error_code unknown;
+  const auto found = std::filesystem::status(file, unknown);
+  if (std::filesystem::exists(found) && !std::filesystem::is_regular_file(found)) {
+    throw DatabaseError(file.string() + " is not a file");
+  }
+}
+
 }  // namespace
 
 struct Connection::Driver {
@@ -62,16 +71,21 @@ struct Connection::Driver {
 
   int nothing = 0;
   soci::indicator null = soci::i_null;
+  bool frozen = false;
   /// Null for SQLite.
   PGconn* postgres = nullptr;
   soci::session session;
   std::unordered_map<std::string, soci::statement> statements;
 };
 
-Connection::Connection(const DatabaseUrl& url) : driver_(std::make_unique<Driver>()) {
+Connection::Connection(const DatabaseUrl& url, Access access) : driver_(std::make_unique<Driver>()) {
+  if (url.isSqlite()) requireFileOrNothing(url.file());
   translatingErrors([&] {
     soci::session& session = driver_->session;
-    if (url.isSqlite()) {
+    if (url.isSqlite() && access == Access::kFrozen) {
+      driver_->frozen = true;
+      session.open(*soci::factory_sqlite3(), url.connectString() + "?mode=ro&immutable=1");
+    } else if (url.isSqlite()) {
       session.open(*soci::factory_sqlite3(), url.connectString());
       session << "PRAGMA busy_timeout = " << kPatienceMilliseconds;
       // With a write-ahead log readers never wait for the writer; FULL syncs it at every commit.
@@ -92,6 +106,8 @@ Connection::Connection(const DatabaseUrl& url) : driver_(std::make_unique<Driver
 Connection::~Connection() = default;
 
 bool Connection::isSqlite() const { return driver_->postgres == nullptr; }
+
+bool Connection::frozen() const { return driver_->frozen; }
 
 bool Connection::hungUp() const {
   if (isSqlite()) return false;

@@ -34,10 +34,15 @@ class Connection {
   };
   using Values = std::initializer_list<Value>;
 
-  explicit Connection(const DatabaseUrl& url);
+  /// `kFrozen` reads a SQLite file as it stands, with no lock and no log, which needs no room and no right
+  /// to write. Only for a file that nobody writes meanwhile, and whose log holds nothing.
+  enum class Access { kReadWrite, kFrozen };
+
+  explicit Connection(const DatabaseUrl& url, Access access = Access::kReadWrite);
   ~Connection();
 
   bool isSqlite() const;
+  bool frozen() const;
   /// Whether the server has hung up since the last statement. Does not wait.
   bool hungUp() const;
 
