@@ -119,7 +119,8 @@ TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   game.tap("timeUp/end");
   EXPECT_EQ(game.number("play/score"), 1250);
   EXPECT_FALSE(game.showing("heldItem"));
-  ASSERT_TRUE(game.runUntil([this] { return store.gemData[gem_id::kRuby].exp > 0; }));
+  EXPECT_EQ(store.gemData[gem_id::kRuby].exp, 10);
+  ASSERT_TRUE(game.runUntil([this] { return animator.inState("levelEnd"); }));
   screen.endCalcButton();
   game.runFor(0.1f);
   EXPECT_EQ(animator.currentState(), "Base Layer.levelEnd");

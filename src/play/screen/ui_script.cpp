@@ -109,6 +109,9 @@ void UIScript::endCalcButton() {
   ended_ = true;
   fire("levelStart");
   endItemCalc();
+  // All that the game has earned is credited and saved here; the panels after it only count it up.
+  MainCash_->recordGame();
+  sysObjCash_->settleGame();
   scene().instantiate(setup_.buttonSE);
 }
 
