@@ -231,9 +231,11 @@ void titleScript::configButtonCalc() {
   setup_.AnmCash->setTrigger("configOn");
 }
 
+// The volumes change with every move of a slider, and are kept when the panel closes.
 void titleScript::configOffButtonCalc() {
   click();
   setup_.AnmCash->setTrigger("configOff");
+  save();
 }
 
 void titleScript::languageButtonCalc(int language) {
@@ -246,11 +248,13 @@ void titleScript::languageButtonCalc(int language) {
 void titleScript::pushOnCalc() {
   setup_.pushOffButton->get<Animator>().setTrigger("Off");
   setup_.sysCash->pushFlag = true;
+  save();
 }
 
 void titleScript::pushOffCalc() {
   setup_.pushOnButton->get<Animator>().setTrigger("Off");
   setup_.sysCash->pushFlag = false;
+  save();
 }
 
 // Shared by all of the above.
