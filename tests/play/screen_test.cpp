@@ -131,6 +131,16 @@ TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   EXPECT_EQ(store.gemData[gem_id::kRuby].exp, 10);
 }
 
+TEST_F(PlayScreen, ShowsTheLevelThatTheGameBeganWithUntilTheResultCountsItUp) {
+  begin();
+  store.getExp = 1000;
+  runOutOfTime();
+  game.tap("timeUp/end");
+  game.runFor(1);
+  EXPECT_GT(store.level, 1);
+  EXPECT_EQ(game.text("topBar/playerLevel"), "LV 1");
+}
+
 TEST_F(PlayScreen, EachGameOpensInThePlayersLanguage) {
   const struct {
     Language language;

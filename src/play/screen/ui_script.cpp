@@ -28,6 +28,7 @@ void UIScript::onEnable() {
   ended_ = false;
   levelCalcFlag_ = 0;
   clearPlay();
+  setup_.levelText->text = "LV " + std::to_string(sysObjCash_->level);
   setup_.levelGage->fillAmount = sysObjCash_->levelAmount;
 
   const int language = sysObjCash_->language;
