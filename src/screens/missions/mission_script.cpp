@@ -36,12 +36,12 @@ void missionScript::onUpdate() {
 
 missionScript::Shown missionScript::shown() const {
   const systemScript& store = *sysCash_;
-  Shown shown{store.daylyMissionFlag, store.allMissionsDone() ? kAllMissionsDone : store.missionFlag,
-              store.missionNum};
+  Shown now{store.daylyMissionFlag, store.allMissionsDone() ? kAllMissionsDone : store.missionFlag,
+            store.missionNum};
   const GameOutcome& game = store.lastGame;
-  if (!setup_.afterGame || nextShown_ || !game.missionCleared) return shown;
-  shown.done[*game.missionCleared] = false;
-  return {shown.done, game.missionFlag, game.missionNum};
+  if (!setup_.afterGame || nextShown_ || !game.missionCleared) return now;
+  now.done[*game.missionCleared] = false;
+  return {now.done, game.missionFlag, game.missionNum};
 }
 
 void missionScript::load() {

@@ -28,7 +28,7 @@ void CoinPhase::drawFirstFrame() const {
 }
 
 bool CoinPhase::coinResultCalc() {
-  if (!coinFlag_ || credited_) return false;
+  if (!coinFlag_ || counted_) return false;
 
   const int steps = std::min(getCoins_, kMostSteps);
   if (kaisu_ < steps) {
@@ -43,7 +43,7 @@ bool CoinPhase::coinResultCalc() {
   setup_.addCoins->setActive(false);
   showBalance(balance_ + getCoins_);
   if (getCoins_ > 0) store_.scene().instantiate(setup_.coinSE);
-  credited_ = true;
+  counted_ = true;
   return true;
 }
 

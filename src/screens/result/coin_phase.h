@@ -19,7 +19,7 @@ class CoinPhase {
     /// The label of the coins still to be added.
     Ref<GameObject> addCoins;
     Ref<Text> addCoinText;
-    /// Heard when coins have been credited.
+    /// Heard when the coins have been counted in.
     Template coinSE;
   };
 
@@ -32,8 +32,7 @@ class CoinPhase {
   /// One frame of the count. True in the frame in which it ends.
   bool coinResultCalc();
 
-  /// The count has ended.
-  bool credited() const { return credited_; }
+  bool counted() const { return counted_; }
 
  private:
   void addCoinsCalc(int steps) const;
@@ -47,7 +46,7 @@ class CoinPhase {
   /// The steps done (kaisu: count).
   int kaisu_ = 0;
   bool coinFlag_ = false;
-  bool credited_ = false;
+  bool counted_ = false;
   CountTick tick_{"coinGet"};
 };
 
