@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "screens/title/daily_draw.h"
 #include "support/game_in_play.h"
 #include "support/player.h"
@@ -55,11 +57,7 @@ class EndedGame : public GameInPlay {
   int playToTheTitle() {
     int frames = 0;
     for (; !game.stage().title.active(); ++frames) {
-      if (frames > kLongestGame) {
-        std::string on;
-        for (const auto& name : game.activeScreens()) on += name + " ";
-        throw std::runtime_error("the title never came: " + on + std::to_string(wentHome_));
-      }
+      if (frames > kLongestGame) throw std::runtime_error("the title never came");
       playOn(1);
     }
     playOn(kFramesPerSecond);
