@@ -89,9 +89,11 @@ void expectSameProgress(const SavedGame& saved, const SavedGame& expected) {
     EXPECT_EQ(gem.amount, want.amount) << "gem " << gemId;
     EXPECT_EQ(gem.capFlag, want.capFlag) << "gem " << gemId;
   }
-  // And nothing else differs but the id of the player's backend record, which is new in each run.
+  // Nothing else differs but what concerns the backend: the id of the player's record, which is new in each
+  // run, and the best sent to it, which a quit before the result's write leaves for the next write to send.
   SavedGame same = expected;
   same.ObjectID = saved.ObjectID;
+  same.sentHighScore = saved.sentHighScore;
   EXPECT_TRUE(saved == same);
 }
 

@@ -346,6 +346,7 @@ TEST(HostedResult, ANewBestIsWrittenAfterTheServerHasForgottenTheLogin) {
   backend::Connection(backend::DatabaseUrl::sqlite(file)).execute("DELETE FROM tokens");
 
   game.store().lastScoreCash = 4321;
+  game.store().settleGame();
   game.jumpTo(game.stage().result);
   game.waitFor("result/exits", 60);
   game.runFor(1);
