@@ -119,7 +119,8 @@ TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   game.tap("timeUp/end");
   EXPECT_EQ(game.number("play/score"), 1250);
   EXPECT_FALSE(game.showing("heldItem"));
-  ASSERT_TRUE(game.runUntil([this] { return store.gemData[gem_id::kRuby].exp > 0; }));
+  EXPECT_EQ(store.gemData[gem_id::kRuby].exp, 10);
+  ASSERT_TRUE(game.runUntil([this] { return animator.inState("levelEnd"); }));
   screen.endCalcButton();
   game.runFor(0.1f);
   EXPECT_EQ(animator.currentState(), "Base Layer.levelEnd");
@@ -128,6 +129,16 @@ TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   EXPECT_FALSE(game.stage().play.active());
   EXPECT_EQ(store.lastScoreCash, 1250);
   EXPECT_EQ(store.gemData[gem_id::kRuby].exp, 10);
+}
+
+TEST_F(PlayScreen, ShowsTheLevelThatTheGameBeganWithUntilTheResultCountsItUp) {
+  begin();
+  store.getExp = 1000;
+  runOutOfTime();
+  game.tap("timeUp/end");
+  game.runFor(1);
+  EXPECT_GT(store.level, 1);
+  EXPECT_EQ(game.text("topBar/playerLevel"), "LV 1");
 }
 
 TEST_F(PlayScreen, EachGameOpensInThePlayersLanguage) {

@@ -133,7 +133,7 @@ TEST_F(Result, CoinsAreCountedInAtMost150StepsAndCreditedOnce) {
     if (coins > 0) {
       EXPECT_EQ(game.text("result/addCoinText"), '+' + std::to_string(coins));
       EXPECT_EQ(game.number("result/balance"), 700 + std::max(coins / 150, 1));
-      EXPECT_EQ(store().QuillCoins, 700);
+      EXPECT_EQ(store().QuillCoins, 700 + coins);
     }
     EXPECT_EQ(framesUntil("result/exits"), std::min(coins, 150));
     game.runFor(3);
@@ -222,6 +222,7 @@ TEST_F(Result, TheGemBoxAsksFirstAndNeedsItsPrice) {
   game.tap("result/gemBoxConfirm/yes");
   game.runFor(3);
   EXPECT_THAT(game.activeScreens(), ElementsAre("gemBox"));
+  game.tap("gemBox/tapButton");
   EXPECT_EQ(store().QuillCoins, 0);
 }
 
@@ -345,6 +346,7 @@ TEST(HostedResult, ANewBestIsWrittenAfterTheServerHasForgottenTheLogin) {
   backend::Connection(backend::DatabaseUrl::sqlite(file)).execute("DELETE FROM tokens");
 
   game.store().lastScoreCash = 4321;
+  game.store().settleGame();
   game.jumpTo(game.stage().result);
   game.waitFor("result/exits", 60);
   game.runFor(1);

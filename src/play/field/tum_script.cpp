@@ -109,12 +109,15 @@ void tumScript::destroyGems() {
   destroyChildren(*setup_.gemRoot);
 }
 
+void tumScript::recordGame() {
+  lastScoreCalc();
+  if (!missionsWereDone_) sysObjCash->missionNum = mission.missionNum;
+}
+
+// The mission's progress went to the store with the score, at END.
 void tumScript::destroyAllGems() {
   sysObjCash->item2Flag = false;
   destroyGems();
-  if (missionsWereDone_) return;
-  sysObjCash->missionNum = mission.missionNum;
-  send(sysObjCash->object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
 }
 
 void tumScript::onUpdate() {

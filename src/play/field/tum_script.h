@@ -113,6 +113,9 @@ class tumScript final : public Component, public MainRecieveMessage {
   void SortOffCalc() override;
   void movieRewardReStartCalc() override;
 
+  /// Puts the game's score and the mission's progress into the store, for it to credit them.
+  void recordGame();
+
   /// For the developer menu: ends the game, drops an item, starts a long zone, earns 10,000 coins.
   void endButtonCalc();
   void debugStone();

@@ -71,7 +71,7 @@ class PlayScene {
   AudioSource& kankyo_ = kit::music(root_, "kankyo");
 
   GameObject& page_ = canvas_.addChild("page");
-  TopBar top_ = buildTopBar(page_, stage_.system.get<systemScript>());
+  TopBar top_ = buildTopBar(page_);
   ClockView clockView_ = buildClockView(top_.object, clock_);
   ModeGauges gauges_ = buildModeGauges(page_, field_);
   BottomBar bottom_ = buildBottomBar(page_);
@@ -89,6 +89,7 @@ UIScript& PlayScene::addScreen() const {
       .MainRoot = root_,
       .result = stage_.result,
       .BlurImg = timeUp_.veil,
+      .levelText = top_.levelText,
       .levelGage = top_.levelGage,
       .shake = {.grav = grav_,
                 .shakeRoot = bottom_.shakeRoot,

@@ -93,7 +93,7 @@ void buildResult(const Stage& stage) {
 
   const ScoreCard score = addScoreCard(sheet, {0, 485});
   const LevelCard level = addLevelCard(sheet, {0, 72}, stage);
-  GameObject& mission = addMissionPanel(sheet, {0, -142}, stage).object();
+  GameObject& mission = addMissionPanel(sheet, {0, -142}, stage, true).object();
   const CoinCard coins = addCoinCard(sheet, {0, -349});
   const Exits exits = addExits(cards, sheet);
 

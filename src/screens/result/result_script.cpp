@@ -49,7 +49,6 @@ void resultScript::drawFirstFrame() {
 }
 
 void resultScript::finishCoinPhase() {
-  save();
   showExits(true);
   updateBackendRecord();
 }
@@ -140,7 +139,7 @@ void resultScript::returnTitleButtonCalc() {
 }
 
 bool resultScript::leave(GameObject& destination, std::string_view trigger) {
-  if (!visit_->coins.credited() || visit_->destination) return false;
+  if (!visit_->coins.counted() || visit_->destination) return false;
   visit_->destination = destination;
   hideMessages();
   setup_.score.tincle0Obj->setActive(false);
