@@ -103,6 +103,12 @@ void systemScript::settleGame() {
   }
 }
 
+void systemScript::creditLateCoin() {
+  ++lastGame.coins;
+  ++QuillCoins;
+  SaveCalc(kSavePlayer);
+}
+
 void systemScript::allGemsOpen() {
   SaveValues owned = ownEveryGemValues();
   owned.insert(unwritten_.begin(), unwritten_.end());

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "messages/coin_gene_recieve_message.h"
+#include "scenes/play/coin_templates.h"
 #include "screens/title/daily_draw.h"
 #include "support/game_in_play.h"
 #include "support/player.h"
@@ -123,6 +125,24 @@ TEST(QuitAfterEnd, AtAnyFrameFromEndToTheTitleKeepsEverythingTheGameEarnedOnce) 
     quitting.game.restart();
     expectSameProgress(quitting.game.store(), expected);
   }
+}
+
+// A burst just before time-up still scatters its coins, and END can be tapped before they have all landed.
+TEST(QuitAfterEnd, CoinsStillOnTheirWayAtEndAreCreditedWithTheGame) {
+  GameInPlay play;
+  registerAtOnce(play.game);
+  play.store.QuillCoins = 1000;
+  play.game.jumpTo(play.game.stage().play);
+  play.game.runFor(1);
+  const Handle<GameObject> emitter = play.game.object("play/field").instantiate(coinBurstTemplate());
+  send(emitter, &CoinGeneRecieveMessage::getCoinsCalc, 30, Vec3(0, -3, 0));
+  play.runOutOfTime();
+  play.game.tap("timeUp/end");
+  ASSERT_LT(play.store.getCoins + float(play.store.lastGame.coins), 30) << "every coin landed before END";
+
+  play.game.runFor(3);
+  play.game.restart();
+  EXPECT_EQ(play.game.store().QuillCoins, 1030);
 }
 
 }  // namespace

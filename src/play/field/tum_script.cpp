@@ -67,6 +67,7 @@ void tumScript::onEnable() {
   score = 0;
   endFlag = false;
   blackFlag = false;
+  recorded_ = false;
   chain1.InitCalc();
   chain2.InitCalc();
   zone.reset();
@@ -110,6 +111,7 @@ void tumScript::destroyGems() {
 }
 
 void tumScript::recordGame() {
+  recorded_ = true;
   lastScoreCalc();
   if (!missionsWereDone_) sysObjCash->missionNum = mission.missionNum;
 }

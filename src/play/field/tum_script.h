@@ -115,6 +115,8 @@ class tumScript final : public Component, public MainRecieveMessage {
 
   /// Puts the game's score and the mission's progress into the store, for it to credit them.
   void recordGame();
+  /// Whether `recordGame` has run in this game: what lands from then on is credited by itself.
+  bool gameRecorded() const { return recorded_; }
 
   /// For the developer menu: ends the game, drops an item, starts a long zone, earns 10,000 coins.
   void endButtonCalc();
@@ -151,6 +153,7 @@ class tumScript final : public Component, public MainRecieveMessage {
   std::vector<Handle<tumType>> stopGems;
   std::vector<Handle<tumType>> mergingGems;
   bool missionsWereDone_ = false;
+  bool recorded_ = false;
 };
 
 }  // namespace quill
