@@ -56,6 +56,7 @@ class InTheWindow {
     runFor(0.4f);
   }
   void lift() { mouse({"mouseup", "1"}); }
+  Bitmap picture() const { return display_.picture(); }
 
  private:
   Game& game_;
@@ -113,6 +114,40 @@ TEST(TracingInTheWindow, AQuickStrokeTakesEveryGemOfTheRunThatItPasses) {
   const StillField::Gems run = field.row({kRed, kRed, kRed, kRed, kRed});
   window.stroke(run);
   EXPECT_THAT(field.field.chain1.gems(), ElementsAreArray(run));
+  window.lift();
+}
+
+/// How bright `gem` looks in `screen`, 0 to 255 over its disc.
+float brightness(const Game& game, const Bitmap& screen, const tumType& gem) {
+  const Camera& camera = game.scene().camera();
+  const Vec3 middle = gem.object().position;
+  const Vec2 centre = camera.worldToScreen(middle);
+  const float radius =
+      glm::distance(centre, camera.worldToScreen(middle + Vec3(tumType::kSingleRadius, 0, 0)));
+  float sum = 0;
+  int count = 0;
+  for (int y = int(centre.y - radius); y <= int(centre.y + radius); ++y) {
+    for (int x = int(centre.x - radius); x <= int(centre.x + radius); ++x) {
+      if (glm::distance(Vec2(x, y), centre) > radius) continue;
+      const Pixel pixel = screen.at(x + kMargin, kWindow.y - y + kMargin);
+      sum += float(pixel.r + pixel.g + pixel.b) / 3;
+      ++count;
+    }
+  }
+  return sum / float(count);
+}
+
+TEST(TracingInTheWindow, ALitGemStandsOutFromOneOfItsColourThatIsCutOff) {
+  StillField field;
+  InTheWindow window(field.game);
+  const StillField::Gems gems = field.row({kRed, kRed, kRed, kYellow, kRed});
+  window.runFor(2);
+  window.stroke({gems[0]});
+  // Away from the head, where the touch sparkles.
+  const Bitmap screen = window.picture();
+  const float lit = brightness(field.game, screen, *gems[2]);
+  const float cutOff = brightness(field.game, screen, *gems[4]);
+  EXPECT_GT(lit, 2 * cutOff);
   window.lift();
 }
 
