@@ -56,7 +56,7 @@ class PlayScene {
   void bindButtons(UIScript& screen) const;
   void addGameFlow(Animator& animator, UIScript& screen) const;
   Clip opening(UIScript& screen) const;
-  /// Fades the screen and its music. The screen keeps at least `lowestAlpha` of itself in view.
+  /// Fades the picture and the music together. The picture keeps at least `lowestAlpha` of itself in view.
   Clip& fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha = 0) const;
   void addClocksAndCoins() const;
   void addField() const;
@@ -192,7 +192,6 @@ Clip PlayScene::opening(UIScript& screen) const {
   return clip.call(kGoTime, screen, &UIScript::MainGameStart);
 }
 
-/// Picture and music together.
 Clip& PlayScene::fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha) const {
   for (AudioSource* music : {&mainBGM_, &zoneBGM_, &kankyo_}) {
     clip.tween(from, to, span, [music](float volume) { music->setVolume(volume); });
