@@ -47,18 +47,28 @@ class InTheWindow {
   void stroke(const std::vector<tumType*>& gems) {
     std::vector<std::string> moves;
     for (const tumType* gem : gems) {
-      const Vec2 screen = game_.scene().camera().worldToScreen(gem->object().position);
-      moves.insert(moves.end(), {"mousemove", fmt::format("{:.0f}", screen.x + kMargin),
-                                 fmt::format("{:.0f}", kWindow.y - screen.y + kMargin)});
-      if (gem == gems.front()) moves.emplace_back("mousedown"), moves.emplace_back("1");
+      const std::vector<std::string> move = moveTo(gem->object().position);
+      moves.insert(moves.end(), move.begin(), move.end());
+      if (gem == gems.front()) moves.insert(moves.end(), {"mousedown", "1"});
     }
     mouse(moves);
     runFor(0.4f);
+  }
+  void click(Vec3 world) {
+    std::vector<std::string> moves = moveTo(world);
+    moves.insert(moves.end(), {"click", "1"});
+    mouse(moves);
   }
   void lift() { mouse({"mouseup", "1"}); }
   Bitmap picture() const { return display_.picture(); }
 
  private:
+  std::vector<std::string> moveTo(Vec3 world) const {
+    const Vec2 screen = game_.scene().camera().worldToScreen(world);
+    return {"mousemove", fmt::format("{:.0f}", screen.x + kMargin),
+            fmt::format("{:.0f}", kWindow.y - screen.y + kMargin)};
+  }
+
   Game& game_;
   VirtualDisplay display_{kWindow.x + 2 * kMargin, kWindow.y + 2 * kMargin};
   std::optional<Window> window_;
@@ -93,11 +103,15 @@ TEST(TracingInTheWindow, EveryTouchingPairJoins) {
 
   int tried = 0;
   std::vector<std::string> missed;
-  for (int attempt = 0; attempt < 40 && tried < 20; ++attempt) {
+  for (int attempt = 0; attempt < 60 && tried < 20; ++attempt) {
     play.clock.nowTime = 24;
     window.runFor(1.5f);
     const std::vector<tumType*> pair = touchingPair(play.field);
-    if (pair.empty()) continue;
+    // Merges can leave a field that stands still with no such pair.
+    if (pair.empty()) {
+      window.click(play.game.object("play/shake").worldPosition());
+      continue;
+    }
     ++tried;
     window.stroke(pair);
     const std::vector<tumType*> chain = play.field.chain1.gems();
