@@ -141,6 +141,33 @@ TEST_F(PlayScreen, ShowsTheLevelThatTheGameBeganWithUntilTheResultCountsItUp) {
   EXPECT_EQ(game.text("topBar/playerLevel"), "LV 1");
 }
 
+TEST_F(PlayScreen, FromEndToTheResultEveryFrameShowsAScreen) {
+  // The most that the play screen or the result shows of any text: where neither does, the sky is alone.
+  const auto shown = [this] {
+    DrawList list;
+    game.scene().draw(list);
+    float most = 0;
+    for (const DrawCommand& command : list.commands) {
+      if (!std::holds_alternative<TextShape>(command.shape)) continue;
+      for (const GameObject* owner = command.source; owner != nullptr; owner = owner->parent()) {
+        if (owner == &game.stage().play || owner == &game.stage().result)
+          most = std::max(most, command.colour.a);
+      }
+    }
+    return most;
+  };
+  begin();
+  runOutOfTime();
+  game.tap("timeUp/end");
+  float least = 1;
+  ASSERT_TRUE(game.runUntil([&] {
+    least = std::min(least, shown());
+    return game.stage().result.active();
+  }));
+  for (int frame = 0; frame < 30; ++frame, game.step()) least = std::min(least, shown());
+  EXPECT_GT(least, 0.3f);
+}
+
 TEST_F(PlayScreen, EachGameOpensInThePlayersLanguage) {
   const struct {
     Language language;

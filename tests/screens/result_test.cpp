@@ -248,6 +248,19 @@ TEST_F(Result, ABetterRankIsCelebratedAndBecomesTheOneToBeat) {
   EXPECT_FALSE(game.showing("result/rankUp"));
 }
 
+TEST_F(Result, TheSparkleBehindTheScoreStepsAsideOnlyForARankUp) {
+  rankFourth();
+  playThrough(500);
+  EXPECT_TRUE(game.showing("result/sparkle"));
+
+  playThrough(6000);
+  EXPECT_TRUE(game.showing("result/rankUp"));
+  EXPECT_FALSE(game.showing("result/sparkle"));
+  game.tap("rankUp/close");
+  game.runFor(1);
+  EXPECT_TRUE(game.showing("result/sparkle"));
+}
+
 TEST_F(Result, AnAnswerThatCameTooLateDoesNotPassForTheNext) {
   rankFourth();
   store().lastScoreCash = 2000;

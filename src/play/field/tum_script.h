@@ -73,8 +73,12 @@ class tumScript final : public Component, public MainRecieveMessage {
 
   /// Every gem of this game, on the field or not.
   const std::vector<Handle<tumType>>& gems() const { return allObj; }
+  /// The object under that point of the screen, or null.
+  GameObject* touched(Vec2 screenPoint) const;
   /// The object under the finger, or null.
-  GameObject* touched() const;
+  GameObject* touched() const { return touched(pointer().position); }
+  /// The points of the screen that the finger has passed over since the last frame, up to where it is now.
+  std::vector<Vec2> fingerTrail() const;
   /// Ends the light of every gem.
   void unlightGems();
   /// Both chains forget `gem`, and it goes into the respawn pool.
@@ -154,6 +158,8 @@ class tumScript final : public Component, public MainRecieveMessage {
   std::vector<Handle<tumType>> mergingGems;
   bool missionsWereDone_ = false;
   bool recorded_ = false;
+  /// Where the finger was in the last frame.
+  Vec2 lastFinger_{0, 0};
 };
 
 }  // namespace quill
