@@ -248,17 +248,27 @@ TEST_F(Result, ABetterRankIsCelebratedAndBecomesTheOneToBeat) {
   EXPECT_FALSE(game.showing("result/rankUp"));
 }
 
-TEST_F(Result, TheSparkleBehindTheScoreStepsAsideOnlyForARankUp) {
+// The sparkle behind the score goes when the rank of a new record is in, better or not, and the close of a
+// rank-up leaves it gone.
+TEST_F(Result, TheSparkleBehindTheScoreGoesWhenTheRankOfARecordIsIn) {
   rankFourth();
   playThrough(500);
+  EXPECT_EQ(game.number("result/rank"), 4);
+  EXPECT_FALSE(game.showing("result/sparkle"));
+
+  game.tap("result/home");
+  game.runFor(0.5f);
+  playThrough(100);
   EXPECT_TRUE(game.showing("result/sparkle"));
 
+  game.tap("result/home");
+  game.runFor(0.5f);
   playThrough(6000);
   EXPECT_TRUE(game.showing("result/rankUp"));
   EXPECT_FALSE(game.showing("result/sparkle"));
   game.tap("rankUp/close");
   game.runFor(1);
-  EXPECT_TRUE(game.showing("result/sparkle"));
+  EXPECT_FALSE(game.showing("result/sparkle"));
 }
 
 TEST_F(Result, AnAnswerThatCameTooLateDoesNotPassForTheNext) {

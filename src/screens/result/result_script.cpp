@@ -75,6 +75,7 @@ void resultScript::watchRanking() {
     case RankWatch::Outcome::kTimedOut: return drawWarningCalc();
     case RankWatch::Outcome::kListArrived: fire("rankingStart"); break;
     case RankWatch::Outcome::kRankedUp: fire("newRank"); break;
+    case RankWatch::Outcome::kRankKept: break;
   }
   hideMessages();
   setup_.score.tincle0Obj->setActive(false);
@@ -95,7 +96,6 @@ void resultScript::rankUpSECalc() { visit_->rankUpSound = scene().instantiate(se
 
 void resultScript::endNewRank() {
   visit_->rank.dismiss();
-  setup_.score.tincle0Obj->setActive(true);
   fire("newRankEnd");
 }
 
