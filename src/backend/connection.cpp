@@ -69,6 +69,15 @@ class Call {
   std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
 };
 
+/// SQLite would wait on a pipe for ever, for a writer that never comes.
+void requireFileOrNothing(const std::filesystem::path& file) {
+  std::error_code unknown;
+  const auto found = std::filesystem::status(file, unknown);
+  if (std::filesystem::exists(found) && !std::filesystem::is_regular_file(found)) {
+    throw DatabaseError(file.string() + " is not a file");
+  }
+}
+
 }  // namespace
 
 struct Connection::Driver {
@@ -97,6 +106,7 @@ struct Connection::Driver {
 
   int nothing = 0;
   soci::indicator null = soci::i_null;
+  bool frozen = false;
   SocketWatchdog* deadlines = nullptr;
   /// Null for SQLite.
   PGconn* postgres = nullptr;
@@ -107,10 +117,16 @@ struct Connection::Driver {
   std::unordered_map<std::string, soci::statement> statements;
 };
 
-Connection::Connection(const DatabaseUrl& url, SocketWatchdog* deadlines)
+Connection::Connection(const DatabaseUrl& url, Access access, SocketWatchdog* deadlines)
     : driver_(std::make_unique<Driver>()) {
   driver_->deadlines = deadlines;
   soci::session& session = driver_->session;
+  if (url.isSqlite()) requireFileOrNothing(url.file());
+  if (url.isSqlite() && access == Access::kFrozen) {
+    driver_->frozen = true;
+    Call()([&] { session.open(*soci::factory_sqlite3(), url.connectString() + "?mode=ro&immutable=1"); });
+    return;
+  }
   if (url.isSqlite()) {
     Call()([&] {
       session.open(*soci::factory_sqlite3(), url.connectString());
@@ -140,6 +156,8 @@ Connection::Connection(const DatabaseUrl& url, SocketWatchdog* deadlines)
 Connection::~Connection() = default;
 
 bool Connection::isSqlite() const { return driver_->postgres == nullptr; }
+
+bool Connection::frozen() const { return driver_->frozen; }
 
 bool Connection::hungUp() const {
   if (isSqlite()) return false;

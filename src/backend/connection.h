@@ -39,6 +39,10 @@ class Connection {
   };
   using Values = std::initializer_list<Value>;
 
+  /// `kFrozen` reads a SQLite file as it stands, with no lock and no log, which needs no room and no right
+  /// to write. Only for a file that nobody writes meanwhile, and whose log holds nothing.
+  enum class Access { kReadWrite, kFrozen };
+
   /// How long a statement may wait for a lock (SQLite) or take in all (PostgreSQL, on its own clock).
   static constexpr std::chrono::milliseconds kPatience{3000};
   /// How long a call on PostgreSQL may take in all, including the network: more than kPatience, so that a
@@ -47,10 +51,12 @@ class Connection {
 
   /// On PostgreSQL, `deadlines` (with kDeadline for its patience) keeps the deadline; without it a call
   /// may wait for ever.
-  explicit Connection(const DatabaseUrl& url, SocketWatchdog* deadlines = nullptr);
+  explicit Connection(const DatabaseUrl& url, Access access = Access::kReadWrite,
+                      SocketWatchdog* deadlines = nullptr);
   ~Connection();
 
   bool isSqlite() const;
+  bool frozen() const;
   /// Whether the server has hung up since the last statement. Does not wait.
   bool hungUp() const;
 

@@ -15,8 +15,17 @@ class DatabaseUrl {
   static DatabaseUrl sqlite(const std::filesystem::path& file) {
     return DatabaseUrl("sqlite:" + file.string());
   }
+  /// A SQLite file that no other process uses, as the game's own ranking is. While it cannot be written, on a
+  /// full disk or in a read-only folder, it is read as it stands and a login's token lives in memory, so
+  /// that the players it knows still get in. Only the writes fail.
+  static DatabaseUrl sqliteOfThisProcess(const std::filesystem::path& file) {
+    DatabaseUrl url = sqlite(file);
+    url.thisProcessOnly_ = true;
+    return url;
+  }
 
   bool isSqlite() const { return !file_.empty(); }
+  bool thisProcessOnly() const { return thisProcessOnly_; }
   /// Empty for PostgreSQL.
   const std::filesystem::path& file() const { return file_; }
   /// What the driver is opened with.
@@ -25,6 +34,7 @@ class DatabaseUrl {
  private:
   std::filesystem::path file_;
   std::string connectString_;
+  bool thisProcessOnly_ = false;
 };
 
 /// The database is down, locked, full or damaged. The text holds no bound value and can be logged.

@@ -74,15 +74,32 @@ std::optional<Account> Store::accountNamed(const string& name) {
 }
 
 void Store::addToken(AccountId account, const StoredToken& token) {
-  pool_.write([&](Connection& sql) {
-    sql.execute("DELETE FROM tokens WHERE expires_at <= $1", {token.issuedAt});
-    insertToken(sql, account, token);
-    return true;
-  });
+  try {
+    pool_.write([&](Connection& sql) {
+      sql.execute("DELETE FROM tokens WHERE expires_at <= $1", {token.issuedAt});
+      insertToken(sql, account, token);
+      return true;
+    });
+  } catch (const DatabaseError& failure) {
+    // A damaged file is begun anew, and its tokens with it.
+    if (!keepsUnstoredTokens_ || failure.fileDamaged()) throw;
+    const std::lock_guard lock(unstoredMutex_);
+    std::erase_if(unstored_, [&](const auto& entry) { return entry.second.expiresAt <= token.issuedAt; });
+    unstored_[token.hash] = {account, token.expiresAt};
+  }
+}
+
+std::optional<AccountId> Store::ownerOfUnstored(const string& tokenHash, int64_t now) {
+  const std::lock_guard lock(unstoredMutex_);
+  const auto found = unstored_.find(tokenHash);
+  if (found == unstored_.end() || found->second.expiresAt <= now) return std::nullopt;
+  return found->second.account;
 }
 
 std::optional<Account> Store::accountOfToken(const string& tokenHash, int64_t now) {
+  const std::optional<AccountId> unstoredOwner = ownerOfUnstored(tokenHash, now);
   return pool_.read([&](Connection& sql) {
+    if (unstoredOwner) return selectAccount(sql, "WHERE id = $1", {*unstoredOwner});
     return selectAccount(sql, "JOIN tokens ON account_id = id WHERE hash = $1 AND expires_at > $2",
                          {tokenHash, now});
   });

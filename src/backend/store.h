@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +27,15 @@ struct StoredToken {
 
 /// Accounts, tokens and records in SQL. Each operation is atomic, also against other processes on the same
 /// database, and a write is on disk when it returns. Safe from any thread. Failures are DatabaseErrors.
+///
+/// On a file of this process alone, a token that cannot be written is kept in memory instead, for as long as
+/// this lives: see `DatabaseUrl::sqliteOfThisProcess`.
 class Store {
  public:
   enum class Update { kDone, kNoSuchRecord, kNotTheOwner };
 
   /// Does not touch the database yet.
-  explicit Store(DatabaseUrl url) : pool_(std::move(url)) {}
+  explicit Store(DatabaseUrl url) : keepsUnstoredTokens_(url.thisProcessOnly()), pool_(std::move(url)) {}
 
   /// Throws unless the database answers.
   void check();
@@ -55,7 +60,17 @@ class Store {
   std::int64_t countAbove(std::int32_t score);
 
  private:
+  struct UnstoredToken {
+    AccountId account;
+    std::int64_t expiresAt;
+  };
+  std::optional<AccountId> ownerOfUnstored(const std::string& tokenHash, std::int64_t now);
+
+  const bool keepsUnstoredTokens_;
   ConnectionPool pool_;
+  std::mutex unstoredMutex_;
+  /// By hash.
+  std::map<std::string, UnstoredToken> unstored_;
 };
 
 }  // namespace quill::backend

@@ -1,7 +1,6 @@
 #include "data/system_script.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "data/experience.h"
@@ -61,13 +60,53 @@ void systemScript::systemResetCalc() {
 }
 
 void systemScript::nextExpCalc(int gemId) {
-  Gems_s& gem = gemData[gemId];
-  if (gem.GemLevel >= 1) {
-    const float span = gemLevelSpan(gem);
-    gem.nextExp = std::floor(gem.nextExp + span);
-    gem.relExp = std::floor(span);
-  }
+  raiseGemThreshold(gemData[gemId]);
   SaveCalc(gemId);
+}
+
+void systemScript::settleGame() {
+  GameOutcome& game = lastGame;
+  game = {.baseScore = lastScoreCash,
+          .levelBonus = levelBonusOf(level, lastScoreCash),
+          .itemBonus = item3Flag ? lastScoreCash * kItemBonusShare : 0,
+          .exp = getExp + amariExp,
+          .coins = static_cast<int>(getCoins),
+          .missionFlag = missionFlag,
+          .missionNum = missionNum,
+          .highScore = highScore,
+          .level = level,
+          .levelAmount = levelAmount,
+          .nextExp = nextExp,
+          .QuillCoins = QuillCoins};
+  game.finalScore = game.baseScore + game.levelBonus + game.itemBonus;
+
+  if (game.newRecord()) highScore = game.finalScore;
+  exp += game.exp;
+  Pour pour = pourPlayerExp(game.exp, levelAmount, nextExp);
+  for (; pour.full; pour = pourPlayerExp(pour.leftover, 0, nextExp)) {
+    ++level;
+    nextExp = resultLevelSpan(level);
+  }
+  levelAmount = pour.fill;
+  settleMission();
+  QuillCoins += game.coinsEarned();
+  getExp = 0;
+  getCoins = 0;
+  SaveCalc(kSavePlayer);
+
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const int gemId = set[slot];
+    if (!isGemId(gemId)) continue;
+    game.gems[slot] = gemData[gemId];
+    settleGemExp(gemData[gemId]);
+    SaveCalc(gemId);
+  }
+}
+
+void systemScript::creditLateCoin() {
+  ++lastGame.coins;
+  ++QuillCoins;
+  SaveCalc(kSavePlayer);
 }
 
 void systemScript::allGemsOpen() {
@@ -75,6 +114,18 @@ void systemScript::allGemsOpen() {
   owned.insert(unwritten_.begin(), unwritten_.end());
   platform().saves.commit(owned);
   loadSystemData();
+}
+
+// Only one mission a game, however far past its target the progress went; the next starts at 0.
+void systemScript::settleMission() {
+  const Mission* mission = findMission(missionFlag);
+  if (allMissionsDone() || mission == nullptr || missionNum < mission->target) return;
+  int slot = 0;
+  while (daylyMissionFlag[slot]) ++slot;
+  daylyMissionFlag[slot] = true;
+  missionFlag = slot + 1 < kDailyMissionCount ? missionKind[slot + 1] : kAllMissionsDone;
+  missionNum = 0;
+  lastGame.missionCleared = slot;
 }
 
 bool systemScript::tryLoad() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/game_outcome.h"
 #include "data/saved_game.h"
 #include "messages/sys_recieve_message.h"
 #include "platform/engine/component.h"
@@ -38,6 +39,8 @@ class systemScript final : public Component, public SavedGame, public SysRecieve
   float getExp = 0;
   float highScoreCash = 0;
   float levelBonus = 0;
+  /// The last game, as `settleGame` credited it.
+  GameOutcome lastGame;
 
   void newRecordCalc() override;
   void levelBonusCalc() override;
@@ -48,6 +51,14 @@ class systemScript final : public Component, public SavedGame, public SysRecieve
   void nextExpCalc(int gemId) override;
   void baseScoreUpCalc(int /*gemId*/) override {}
 
+  /// Credits the game that has just ended, from `lastScoreCash`, `getExp`, `getCoins`, `item3Flag`, the
+  /// mission's progress and the line-up's earned experience, and saves the player and the line-up in one
+  /// write: from here on, quitting loses nothing of it. `lastGame` keeps what the screens need to count it
+  /// up.
+  void settleGame();
+  /// A coin of that game that lands after it was credited: it goes to the balance, and is saved, by itself.
+  void creditLateCoin();
+
   /// For the developer menu: gives the player every gem. Unsaved changes are lost.
   void allGemsOpen();
 
@@ -56,6 +67,7 @@ class systemScript final : public Component, public SavedGame, public SysRecieve
   void onCreate() override;
 
   SavedGame& savedGame() { return *this; }
+  void settleMission();
   /// Loads all or nothing.
   bool tryLoad();
   void save(SaveValues values);

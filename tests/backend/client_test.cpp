@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <future>
 #include <thread>
@@ -78,6 +82,31 @@ TEST_F(ClientTest, ADamagedFileIsSetAsideSoThatThePlayerCanRegisterAgain) {
 
     EXPECT_THAT(errors, ElementsAre(kConnectFailure, kWrongNameOrPassword, std::nullopt));
     EXPECT_TRUE(std::filesystem::remove(file.string() + ".damaged"));
+  }
+}
+
+TEST_F(ClientTest, WhatIsNoFileIsLeftAloneAndIsAConnectFailure) {
+  const std::filesystem::path file = userFolder / kBackendFileName;
+  create_directories(userFolder);
+  const std::function<void()> impostors[] = {
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); },
+      [&] { create_symlink("/dev/zero", file); },
+  };
+  for (const auto& impostor : impostors) {
+    impostor();
+    errors.clear();
+    auto client = builtIn();
+    client->logIn("Ada", kPassword, note);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (client->busy() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    client->dispatch();
+    EXPECT_THAT(errors, ElementsAre(kConnectFailure));
+    // Lets a reader that waits for a writer go on, so that the client can end.
+    close(open(file.c_str(), O_WRONLY | O_NONBLOCK));
+    client.reset();
+    EXPECT_FALSE(is_regular_file(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    std::filesystem::remove(file);
   }
 }
 

@@ -75,8 +75,8 @@ TEST_F(Customize, TheGemBoxAsksFirstAndNeedsItsFullPriceNow) {
   game.runFor(1);
   EXPECT_FALSE(game.stage().customize.active());
   EXPECT_FALSE(game.stage().title.active());
-  EXPECT_EQ(game.store().QuillCoins, 0);
   game.tap("gemBox/tapButton");
+  EXPECT_EQ(game.store().QuillCoins, 0);
   game.restart();
   EXPECT_EQ(game.store().QuillCoins, 0);
 }

@@ -6,6 +6,7 @@
 #include "collection/box/deal_script.h"
 #include "collection/box/gem_box_script.h"
 #include "data/language.h"
+#include "online/player_record.h"
 #include "platform/graphics/gem_view.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/particle_system.h"
@@ -89,15 +90,17 @@ class GemBox : public testing::Test {
   Game game{faults.options()};
 };
 
-TEST_F(GemBox, EnteringChargesAtOnceAndCountsTheBalanceDown) {
+TEST_F(GemBox, EnteringCountsTheBalanceDownAndTheDrawCharges) {
   enterWith(25'000);
-  EXPECT_EQ(game.store().QuillCoins, 15'000);
   game.step(120);
   EXPECT_EQ(game.number("gemBox/quillCoins"), 25'000 - 120 * 83);
   EXPECT_EQ(game.text("gemBox/addCoin"), "-83");
   game.step();
   EXPECT_EQ(game.number("gemBox/quillCoins"), 15'000);
   EXPECT_FALSE(game.showing("gemBox/addCoin"));
+  EXPECT_EQ(game.store().QuillCoins, 25'000);
+  open(0);
+  EXPECT_EQ(game.store().QuillCoins, 15'000);
 }
 
 TEST_F(GemBox, QuittingCostsOnlyTheBoxesThatWereOpened) {
@@ -106,21 +109,35 @@ TEST_F(GemBox, QuittingCostsOnlyTheBoxesThatWereOpened) {
   skipToChoices();
   buyAnother();
   game.step(10);
-  ASSERT_EQ(game.store().QuillCoins, 5'000);
   game.restart();
   EXPECT_EQ(game.store().QuillCoins, 15'000);
+}
+
+TEST_F(GemBox, NoOtherSaveBeforeTheDrawKeepsTheChargeWithoutTheGem) {
+  registerAtOnce(game);
+  enterWith(25'000);
+  game.step(10);
+  // The late answer of a record creation saves the player record.
+  bool answered = false;
+  createPlayerRecord(game.store(), [&answered] { answered = true; });
+  game.step(10);
+  ASSERT_TRUE(answered);
+  game.restart();
+  EXPECT_EQ(game.store().QuillCoins, 25'000);
+  EXPECT_EQ(game.store().gemData[12].Enable, 0);
 }
 
 TEST_F(GemBox, TheBackendLearnsTheBalanceOnlyOverANetwork) {
   registerAtOnce(game);
   enterWith(25'000);
+  open(0);
   game.step(10);
   EXPECT_EQ(std::get<int>(backendRecord(game).at("QuillCoin_free")), 15'000);
 
-  open(0);
   skipToChoices();
   faults.reachable = false;
   buyAnother();
+  open(0);
   game.step(10);
   EXPECT_EQ(game.store().QuillCoins, 5'000);
   EXPECT_EQ(std::get<int>(backendRecord(game).at("QuillCoin_free")), 15'000);
@@ -177,7 +194,8 @@ TEST_F(GemBox, EveryTierRevealsItsGemInTenSeconds) {
     buyAnother();
     EXPECT_EQ(game.object("reveal/hinge").rotation.x, 0);
   }
-  EXPECT_EQ(game.store().QuillCoins, 0);
+  // The fifth box is bought, and is paid for when it is opened.
+  EXPECT_EQ(game.store().QuillCoins, 10'000);
 }
 
 TEST_F(GemBox, AnOwnedGemGainsARankUpToTheTenth) {
@@ -264,6 +282,7 @@ TEST_F(GemBox, TheOddsLeadBackToTheSameQuestion) {
   EXPECT_EQ(game.text("kakuritu/tier4/name"), "Höllenfeuer");
   game.tap("closeOdds");
   game.tap("gemBoxConfirm/yes");
+  open(0);
   EXPECT_EQ(game.store().QuillCoins, 0);
 }
 
@@ -271,7 +290,6 @@ TEST_F(GemBox, HoweverWildlyItIsTappedEachChargeBuysOneDraw) {
   constexpr int kBoxes = 6;
   const int before = ranksAndGems();
   enterWith(kBoxes * kGemBoxPrice + 500);
-  const auto& box = game.stage().gemBox.get<gemBoxScript>();
   const char* targets[] = {"skip", "anotherBox", "gemBoxConfirm/yes", "gemBoxConfirm/no"};
   Random finger(7);
   for (int burst = 0; burst < 400; ++burst) {
@@ -281,8 +299,7 @@ TEST_F(GemBox, HoweverWildlyItIsTappedEachChargeBuysOneDraw) {
       game.release();
     }
     const int paid = kBoxes - game.store().QuillCoins / kGemBoxPrice;
-    const int unopened = box.tapFlag() == gemBoxScript::Stage::kReady ? 1 : 0;
-    ASSERT_EQ(ranksAndGems() - before, paid - unopened);
+    ASSERT_EQ(ranksAndGems() - before, paid);
   }
   EXPECT_EQ(game.store().QuillCoins, 500);
 }

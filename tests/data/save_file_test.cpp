@@ -1,12 +1,15 @@
 #include "host/save/save_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -161,6 +164,66 @@ TEST_F(SaveFileTest, LeavesAFileThatCannotBeOpenedWhereItIs) {
 
   fs::permissions(data1, fs::perms::owner_all);
   EXPECT_EQ(restart(), kNewer);
+}
+
+TEST_F(SaveFileTest, LeavesWhatIsNoFileWhereItIsAndSaysSo) {
+  saveTwice();
+  const fs::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  const std::vector<std::function<void()>> impostors{
+      [&] { ASSERT_EQ(mkfifo(data1.c_str(), S_IRUSR | S_IWUSR), 0); },
+      [&] { fs::create_symlink(pipe, data1); },
+      [&] { fs::create_symlink("/dev/zero", data1); },
+  };
+  const std::string saved = readBytes(data1);
+  for (std::size_t i = 0; i < impostors.size(); ++i) {
+    SCOPED_TRACE(i);
+    fs::remove(data1);
+    impostors[i]();
+    auto start = std::async(std::launch::async, [&] { restart(); });
+    if (start.wait_for(10s) == std::future_status::timeout) {
+      ADD_FAILURE() << "waits for a writer";
+      close(open(data1.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    std::string refusal;
+    try {
+      start.get();
+    } catch (const FatalError& failure) {
+      refusal = failure.what();
+    }
+    EXPECT_THAT(refusal, HasSubstr(data1.string() + " is not a file"));
+    EXPECT_THAT(fileNames(), UnorderedElementsAre("data1", "data1.previous", "pipe"));
+  }
+  fs::remove(data1);
+  writeBytes(data1, saved);
+  EXPECT_EQ(restart(), kNewer);
+}
+
+TEST_F(SaveFileTest, ACommitReplacesWhateverLiesWhereItsDraftGoes) {
+  const fs::path draft = folder.path() / "data1.new";
+  const fs::path outside = folder.path() / "outside";
+  writeBytes(outside, "somebody's");
+  const std::vector<std::function<void()>> impostors{
+      [&] { fs::create_symlink(outside, draft); },
+      [&] { ASSERT_EQ(mkfifo(draft.c_str(), S_IRUSR | S_IWUSR), 0); },
+  };
+  restart();
+  for (std::size_t i = 0; i < impostors.size(); ++i) {
+    SCOPED_TRACE(i);
+    impostors[i]();
+    const SaveValues values{{"coins", int(i)}};
+    auto commit = std::async(std::launch::async, [&] { saves->commit(values); });
+    int reader = -1;
+    if (commit.wait_for(10s) == std::future_status::timeout) {
+      ADD_FAILURE() << "waits for a reader";
+      reader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+    }
+    commit.get();
+    close(reader);
+    EXPECT_EQ(readBytes(outside), "somebody's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data1)));
+    EXPECT_EQ(restart(), values);
+  }
 }
 
 TEST_F(SaveFileTest, ACommitToAFullDiskChangesNothingThenOrLater) {

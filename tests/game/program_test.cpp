@@ -1,5 +1,6 @@
 // The real program, in a real window.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
@@ -117,18 +118,29 @@ TEST_F(Program, SaysSoWhenThereIsNoOpenGlEs3) {
   expectRefusal(game, "needs OpenGL ES 3");
 }
 
-TEST_F(Program, NamesAPictureThatIsMissing) {
+TEST_F(Program, SaysSoWhenItsSaveFileIsAPipe) {
+  const fs::path folder = home.path() / "quillgems";
+  fs::create_directories(folder);
+  ASSERT_EQ(mkfifo((folder / "data1").c_str(), S_IRUSR | S_IWUSR), 0);
+  const VirtualDisplay display(640, 480);
+  Daemon game = start({display.variable()});
+  expectRefusal(game, "data1 is not a file");
+}
+
+TEST_F(Program, NamesAtItsStartEveryPictureThatIsMissing) {
   const fs::path assets = home.path() / "share/quillgems";
   fs::create_directories(assets);
   fs::copy(builtProgram(), home.path() / "game");
   fs::copy(assetFolder() / "art", assets / "art", fs::copy_options::recursive);
   for (const char* folder : {"shaders", "sounds"})
     fs::create_symlink(assetFolder() / folder, assets / folder);
-  ASSERT_TRUE(fs::remove(assets / "art/sky/night.svg"));
+  // The first is needed at once, the second only when the treasure box opens.
+  for (const char* picture : {"sky/night.svg", "box/hoard.svg"})
+    ASSERT_TRUE(fs::remove(assets / "art" / picture));
 
   const VirtualDisplay display(640, 480);
   Daemon game = start({display.variable()}, home.path() / "game");
-  expectRefusal(game, "sky/night.svg");
+  expectRefusal(game, "box/hoard.svg, sky/night.svg");
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(Mixer, WithoutADeviceSoundsStillRunTheirCourse) {
   EXPECT_TRUE(mixer->alive(music));
 }
 
-TEST_F(Mixer, AMissingOrDamagedSoundIsFatal) {
+TEST_F(Mixer, AMissingOrDamagedSoundIsLoggedOnceAndPlaysNothing) {
   for (const char* name : {"whole.wav", "cut.wav"})
     copy_file(assetFolder() / "sounds/touch.wav", folder.path() / name);
   resize_file(folder.path() / "cut.wav", 1000);
@@ -184,7 +184,17 @@ TEST_F(Mixer, AMissingOrDamagedSoundIsFatal) {
   open("dummy", folder.path());
 
   EXPECT_EQ(mixer->load("whole"), mixer->load("whole"));
-  for (const char* name : {"unknown", "cut", "empty"}) EXPECT_THROW(mixer->load(name), FatalError) << name;
+  for (const std::string name : {"unknown", "cut", "empty"}) {
+    testing::internal::CaptureStderr();
+    for (int time = 0; time < 2; ++time) {
+      EXPECT_EQ(mixer->load(name), SoundId::kNone) << name;
+      EXPECT_EQ(play(name), VoiceId::kNone) << name;
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(name + ".wav"), std::string::npos) << log;
+  }
+  EXPECT_NE(play("whole"), VoiceId::kNone);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(Field, TimeUpPausesBurstsAndDropsThePoolAndTheMerge) {
   EXPECT_EQ(chain[3]->mNum, 2);
 }
 
-TEST(Field, TheEndOfAGameSavesTheMissionUnlessAllWereDone) {
+TEST(Field, TheEndOfAGameHandsOverTheMissionUnlessAllWereDone) {
   for (const bool allDone : {false, true}) {
     Game game;
     for (int i = 0; i < kDailyMissionCount; ++i) game.store().daylyMissionFlag[i] = allDone;
@@ -116,12 +116,12 @@ TEST(Field, TheEndOfAGameSavesTheMissionUnlessAllWereDone) {
     game.store().item2Flag = true;
     game.jumpTo(game.stage().play);
     fieldOf(game).mission.MissionAllorColorCalc(kRed);
+    game.store().missionNum = 0;
+    fieldOf(game).recordGame();
+    EXPECT_EQ(game.store().missionNum, allDone ? 0 : 6);
     fieldOf(game).destroyAllGems();
     EXPECT_FALSE(game.store().item2Flag);
     EXPECT_TRUE(game.scene().findAllWithTag(kGemTag).empty());
-
-    game.restart();
-    EXPECT_EQ(game.store().missionNum, allDone ? 0 : 6);
   }
 }
 

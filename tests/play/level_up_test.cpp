@@ -111,14 +111,16 @@ TEST_F(LevelUpPanel, WaitsForItsSlowestGaugeWhichTakesTwoSecondsALevel) {
   EXPECT_TRUE(animator.inState("levelEnd"));
 }
 
-TEST_F(LevelUpPanel, AGameKilledAfterALevelUpKeepsOnlyTheExperienceThatWasLeft) {
-  const Gems_s& record = prepare(0, 1, 0.75f, 280);
+TEST_F(LevelUpPanel, AGameKilledAfterALevelUpKeepsAllItsExperienceOnce) {
+  prepare(0, 1, 0.75f, 280);
   openPanel();
-  ASSERT_TRUE(game.runUntil([&record] { return record.GemLevel == 2; }));
+  ASSERT_TRUE(game.runUntil([this] { return game.text("slot0/level") == "LV 2"; }));
   game.restart();
-  EXPECT_EQ(game.store().gemData[gem_id::kRuby].GemLevel, 2);
-  EXPECT_EQ(game.store().gemData[gem_id::kRuby].getExp, 30);
-  EXPECT_EQ(game.store().gemData[gem_id::kRuby].amount, 0);
+  const Gems_s& saved = game.store().gemData[gem_id::kRuby];
+  EXPECT_EQ(saved.GemLevel, 2);
+  EXPECT_EQ(saved.getExp, 0);
+  EXPECT_EQ(saved.exp, int(kThreshold) + 30);
+  EXPECT_FLOAT_EQ(saved.amount, 30 / saved.relExp);
 }
 
 }  // namespace

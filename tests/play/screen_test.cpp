@@ -119,7 +119,8 @@ TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   game.tap("timeUp/end");
   EXPECT_EQ(game.number("play/score"), 1250);
   EXPECT_FALSE(game.showing("heldItem"));
-  ASSERT_TRUE(game.runUntil([this] { return store.gemData[gem_id::kRuby].exp > 0; }));
+  EXPECT_EQ(store.gemData[gem_id::kRuby].exp, 10);
+  ASSERT_TRUE(game.runUntil([this] { return animator.inState("levelEnd"); }));
   screen.endCalcButton();
   game.runFor(0.1f);
   EXPECT_EQ(animator.currentState(), "Base Layer.levelEnd");
@@ -128,6 +129,43 @@ TEST_F(PlayScreen, EndPaysAHeldItemOnceAndHandsTheScoreOver) {
   EXPECT_FALSE(game.stage().play.active());
   EXPECT_EQ(store.lastScoreCash, 1250);
   EXPECT_EQ(store.gemData[gem_id::kRuby].exp, 10);
+}
+
+TEST_F(PlayScreen, ShowsTheLevelThatTheGameBeganWithUntilTheResultCountsItUp) {
+  begin();
+  store.getExp = 1000;
+  runOutOfTime();
+  game.tap("timeUp/end");
+  game.runFor(1);
+  EXPECT_GT(store.level, 1);
+  EXPECT_EQ(game.text("topBar/playerLevel"), "LV 1");
+}
+
+TEST_F(PlayScreen, FromEndToTheResultEveryFrameShowsAScreen) {
+  // The most that the play screen or the result shows of any text: where neither does, the sky is alone.
+  const auto shown = [this] {
+    DrawList list;
+    game.scene().draw(list);
+    float most = 0;
+    for (const DrawCommand& command : list.commands) {
+      if (!std::holds_alternative<TextShape>(command.shape)) continue;
+      for (const GameObject* owner = command.source; owner != nullptr; owner = owner->parent()) {
+        if (owner == &game.stage().play || owner == &game.stage().result)
+          most = std::max(most, command.colour.a);
+      }
+    }
+    return most;
+  };
+  begin();
+  runOutOfTime();
+  game.tap("timeUp/end");
+  float least = 1;
+  ASSERT_TRUE(game.runUntil([&] {
+    least = std::min(least, shown());
+    return game.stage().result.active();
+  }));
+  for (int frame = 0; frame < 30; ++frame, game.step()) least = std::min(least, shown());
+  EXPECT_GT(least, 0.3f);
 }
 
 TEST_F(PlayScreen, EachGameOpensInThePlayersLanguage) {

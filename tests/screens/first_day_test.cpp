@@ -8,13 +8,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// From the first frame of a game to the exits of its result.
+/// From the first frame of a game to the exits of its result, and the new rank after a record: its loading
+/// mark comes up over the exits just as they appear.
 void playOneGame(Game& game) {
   game.waitFor("play");
   ScriptedPlayer(game).playUntilTimeUp();
   game.tap("timeUp/end");
   game.waitFor("result", 120);
   game.waitFor("result/exits", 120);
+  game.runFor(1);
 }
 
 TEST(FirstDay, ANewPlayerPlaysFindsEverythingKeptAndGetsNewMissionsTheNextDay) {

@@ -7,7 +7,8 @@
 
 namespace quill::test {
 
-/// A registered player who has just finished a game: put what it earned into `store()`, then `open`.
+/// A registered player who has just finished a game: put what it earned into `store()`, then `open`, which
+/// credits it as the end of a game does.
 class ResultFixture : public testing::Test {
  protected:
   ResultFixture() {
@@ -16,7 +17,10 @@ class ResultFixture : public testing::Test {
   }
 
   systemScript& store() { return game.store(); }
-  void open() { game.jumpTo(game.stage().result); }
+  void open() {
+    store().settleGame();
+    game.jumpTo(game.stage().result);
+  }
   /// Closing drops the last game's coins, so it comes before the next game's are put in.
   void close() { game.stage().result.setActive(false); }
   /// Plays the screen until the exits are there and the backend has answered.

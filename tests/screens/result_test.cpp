@@ -133,7 +133,7 @@ TEST_F(Result, CoinsAreCountedInAtMost150StepsAndCreditedOnce) {
     if (coins > 0) {
       EXPECT_EQ(game.text("result/addCoinText"), '+' + std::to_string(coins));
       EXPECT_EQ(game.number("result/balance"), 700 + std::max(coins / 150, 1));
-      EXPECT_EQ(store().QuillCoins, 700);
+      EXPECT_EQ(store().QuillCoins, 700 + coins);
     }
     EXPECT_EQ(framesUntil("result/exits"), std::min(coins, 150));
     game.runFor(3);
@@ -222,6 +222,7 @@ TEST_F(Result, TheGemBoxAsksFirstAndNeedsItsPrice) {
   game.tap("result/gemBoxConfirm/yes");
   game.runFor(3);
   EXPECT_THAT(game.activeScreens(), ElementsAre("gemBox"));
+  game.tap("gemBox/tapButton");
   EXPECT_EQ(store().QuillCoins, 0);
 }
 
@@ -245,6 +246,29 @@ TEST_F(Result, ABetterRankIsCelebratedAndBecomesTheOneToBeat) {
   game.runFor(0.5f);
   playThrough(7000);
   EXPECT_FALSE(game.showing("result/rankUp"));
+}
+
+// The sparkle behind the score goes when the rank of a new record is in, better or not, and the close of a
+// rank-up leaves it gone.
+TEST_F(Result, TheSparkleBehindTheScoreGoesWhenTheRankOfARecordIsIn) {
+  rankFourth();
+  playThrough(500);
+  EXPECT_EQ(game.number("result/rank"), 4);
+  EXPECT_FALSE(game.showing("result/sparkle"));
+
+  game.tap("result/home");
+  game.runFor(0.5f);
+  playThrough(100);
+  EXPECT_TRUE(game.showing("result/sparkle"));
+
+  game.tap("result/home");
+  game.runFor(0.5f);
+  playThrough(6000);
+  EXPECT_TRUE(game.showing("result/rankUp"));
+  EXPECT_FALSE(game.showing("result/sparkle"));
+  game.tap("rankUp/close");
+  game.runFor(1);
+  EXPECT_FALSE(game.showing("result/sparkle"));
 }
 
 TEST_F(Result, AnAnswerThatCameTooLateDoesNotPassForTheNext) {
@@ -345,6 +369,7 @@ TEST(HostedResult, ANewBestIsWrittenAfterTheServerHasForgottenTheLogin) {
   backend::Connection(backend::DatabaseUrl::sqlite(file)).execute("DELETE FROM tokens");
 
   game.store().lastScoreCash = 4321;
+  game.store().settleGame();
   game.jumpTo(game.stage().result);
   game.waitFor("result/exits", 60);
   game.runFor(1);

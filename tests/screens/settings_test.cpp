@@ -67,5 +67,24 @@ TEST(Settings, AreHeardAtOnceAndShownAgainAfterARestart) {
   EXPECT_TRUE(game.canTap("title/start"));
 }
 
+TEST(Settings, TheVolumesAreKeptWhenThePanelClosesAndTheSwitchAtOnce) {
+  Game game;
+  startOnTitle(game);
+  game.tap("title/toSettings");
+  game.runFor(0.5f);
+  game.tap("settings/music");
+  game.tap("settings/close");
+  game.runFor(0.5f);
+  game.restart();
+  EXPECT_NEAR(game.store().bgm, 0.5f, 0.01f);
+
+  showTitle(game);
+  game.tap("title/toSettings");
+  game.runFor(0.5f);
+  game.tap("settings/pushOff");
+  game.restart();
+  EXPECT_FALSE(game.store().pushFlag);
+}
+
 }  // namespace
 }  // namespace quill::test

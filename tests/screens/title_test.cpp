@@ -92,6 +92,7 @@ TEST(Title, TheGemBoxNeedsTenThousandCoinsThatAreNotSetAside) {
   game.tap("title/gemBoxConfirm/yes");
   game.runFor(1);
   EXPECT_EQ(game.activeScreens(), std::vector<std::string>{"gemBox"});
+  game.tap("gemBox/tapButton");
   EXPECT_EQ(game.store().QuillCoins, 0);
 }
 
@@ -233,7 +234,6 @@ TEST(Title, KeepsItsBooksUnderRandomTaps) {
 
     const systemScript& store = game.store();
     int expected = kCoins + (store.firstBonus == kBonusPaid ? 30'000 : 0);
-    if (game.stage().gemBox.active()) expected -= 10'000;
     if (game.stage().play.active()) {
       // The field has taken the first item's flag by now.
       const bool moreGems = game.scene().findAllWithTag("tum").size() > 27;
@@ -274,6 +274,18 @@ TEST(TitleVideo, PaysOnceAndIsOfferedAgainAfterTenMinutes) {
   game.device().clock += 9min + 5s;
   game.runFor(1);
   EXPECT_TRUE(game.canTap("title/watchVideo"));
+}
+
+TEST(TitleVideo, AQuitWhileItsBannerShowsKeepsTheCoinsAndTheWaitTogether) {
+  Game game;
+  startOnTitle(game);
+  game.tap("title/watchVideo");
+  ASSERT_TRUE(game.runUntil([&game] { return game.store().QuillCoins == 200; }));
+  EXPECT_TRUE(game.showing("title/rewardBanner"));
+  const DateTime paidAt = game.device().now();
+  const SavedGame& saved = afterRestart(game);
+  EXPECT_EQ(saved.QuillCoins, 200);
+  EXPECT_EQ(saved.nextTime, paidAt + 10min);
 }
 
 TEST(TitleVideo, GivenUpItPaysNothingAndStaysOnOffer) {

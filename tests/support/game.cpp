@@ -87,8 +87,9 @@ Game::~Game() {
   for (const std::string& failure : failures_) ADD_FAILURE() << "the engine logged: " << failure;
 }
 
-void Game::restart() {
+void Game::restart(const std::function<void()>& whileQuit) {
   run_.reset();
+  if (whileQuit) whileQuit();
   run_ = std::make_unique<Run>(*this);
   engine().onFailure = [this](const std::string& message) { failures_.push_back(message); };
   addScenes(engine());

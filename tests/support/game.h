@@ -64,8 +64,8 @@ class Game {
   explicit Game(GameOptions options = {});
   ~Game();
 
-  /// Quits without warning and starts again on the same folder.
-  void restart();
+  /// Quits without warning and starts again on the same folder, after `whileQuit` if there is one.
+  void restart(const std::function<void()>& whileQuit = {});
 
   /// Before each frame the backend and the ads client get the time to answer, so that runs repeat exactly.
   void step(int frames = 1);

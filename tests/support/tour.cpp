@@ -259,6 +259,13 @@ void Tour::result() {
   if (!game_.runUntil([&] { return game_.stage().result.active(); }))
     throw std::runtime_error("no result came");
   game_.stage().result.setActive(false);
+  // The player as the game found them, to be credited with this game instead.
+  const GameOutcome& before = store().lastGame;
+  store().highScore = before.highScore;
+  store().level = before.level;
+  store().levelAmount = before.levelAmount;
+  store().nextExp = before.nextExp;
+  store().QuillCoins = before.QuillCoins;
   store().lastScoreCash = 128'460;
   store().getExp = 200;
   store().getCoins = 146;
@@ -266,6 +273,7 @@ void Tour::result() {
   store().missionKind[0] = store().missionFlag = 0;
   store().daylyMissionFlag = {};
   store().missionNum = 812;
+  store().settleGame();
   game_.stage().result.setActive(true);
 
   look("result-score", 1.5f);

@@ -39,6 +39,7 @@ void gemBoxScript::onEnable() {
 void gemBoxScript::onDisable() {
   destroy(boxOpenCashSE_);
   charge_.finish();
+  unpaid_ = false;
 }
 
 void gemBoxScript::onUpdate() {
@@ -55,13 +56,13 @@ void gemBoxScript::buyBox() {
   setup_.tapTxt->setActive(true);
   showChoices(false);
 
-  systemScript& store = *setup_.systemCash;
-  charge_.start(store.QuillCoins);
-  // Saved with the draw, so that quitting in front of a shut box costs nothing.
-  store.QuillCoins -= kGemBoxPrice;
-  updatePlayerRecord(
-      store, {.fields = {RecordField::kCoins}, .onFound = [] { logInfo("サーバーへハイスコア保存"); }});
+  // Taken with the draw, so that quitting in front of a shut box costs nothing, and no other save in
+  // between can keep the charge without the gem.
+  charge_.start(setup_.systemCash->QuillCoins);
+  unpaid_ = true;
 }
+
+int gemBoxScript::balance() const { return setup_.systemCash->QuillCoins - (unpaid_ ? kGemBoxPrice : 0); }
 
 void gemBoxScript::tapCalc() {
   if (tapFlag_ == Stage::kResult) showChoices(true);
@@ -91,10 +92,14 @@ void gemBoxScript::draw() {
   languageDrawCalc(gemNum);
 
   systemScript& store = *setup_.systemCash;
+  store.QuillCoins -= kGemBoxPrice;
+  unpaid_ = false;
   prize_ = award(store.gemData[gemNum]);
   send(store.object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
   if (prize_.kind != Prize::Kind::kAlreadyAtTopRank)
     send(store.object(), &SysRecieveMessage::SaveCalc, gemNum);
+  updatePlayerRecord(
+      store, {.fields = {RecordField::kCoins}, .onFound = [] { logInfo("サーバーへハイスコア保存"); }});
   setup_.card.prepare(prize_);
 }
 
@@ -204,7 +209,7 @@ void gemBoxScript::moveCalc() {
   object().setActive(false);
 }
 
-void gemBoxScript::getCoinsCalc() { charge_.showBalance(setup_.systemCash->QuillCoins); }
+void gemBoxScript::getCoinsCalc() { charge_.showBalance(balance()); }
 
 void gemBoxScript::rewardSECalc() { scene().instantiate(setup_.coinGetScreenSE); }
 

@@ -13,9 +13,9 @@ class GemView;
 class ParticleSystem;
 class systemScript;
 
-/// The gem box screen. Switching it on pays for one box; a tap draws the gem and saves it with the charge,
-/// and only then does the reveal play. Every charge buys exactly one draw, and the screen cannot be left
-/// between the two.
+/// The gem box screen. Switching it on buys one box, and shows its price taken from the balance; a tap draws
+/// the gem and takes the price then, in one save with the gem, and only then does the reveal play. Every
+/// charge buys exactly one draw, and the screen cannot be left between the two.
 class gemBoxScript : public Component {
  public:
   /// Seconds from the tap, which the scene times its clips by.
@@ -95,6 +95,8 @@ class gemBoxScript : public Component {
 
   bool canPay() const;
   void buyBox();
+  /// The balance, less the price of a box that has not been drawn yet.
+  int balance() const;
   void draw();
   void languageDrawCalc(int gemId);
   void languageCalc();
@@ -115,6 +117,8 @@ class gemBoxScript : public Component {
   /// The card is up, and the reveal only waits for its end.
   bool closeFlag_ = false;
   bool leaving_ = false;
+  /// The box on the screen is bought and not yet drawn.
+  bool unpaid_ = false;
 
   /// The tier drawn.
   int rankNum_ = 1;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "host/audio/sound_file.h"
+#include "platform/log.h"
 
 namespace quill {
 namespace {
@@ -37,7 +38,14 @@ SoundId MixerOutput::load(std::string_view name) {
   for (std::size_t index = 0; index < sounds_.size(); ++index) {
     if (sounds_[index]->name == name) return static_cast<SoundId>(index);
   }
-  sounds_.push_back(std::make_unique<Sound>(name, folder_));
+  if (unplayable_.contains(name)) return SoundId::kNone;
+  try {
+    sounds_.push_back(std::make_unique<Sound>(name, folder_));
+  } catch (const std::runtime_error& error) {
+    logError(error.what());
+    unplayable_.emplace(name);
+    return SoundId::kNone;
+  }
   sounds_.back()->file.prefetch();
   return static_cast<SoundId>(sounds_.size() - 1);
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "host/audio/audio_device.h"
@@ -21,7 +23,8 @@ class MixerOutput final : public AudioOutput {
   /// When sounds of this size have been started, all are released from memory. What still plays comes back.
   static constexpr std::size_t kMostBytesHeard = 4 << 20;
 
-  /// Plays the files `<name>.wav` of `folder`.
+  /// Plays the files `<name>.wav` of `folder`. One that is missing or damaged is logged once and plays
+  /// nothing: a sound less is no reason to stop the game.
   explicit MixerOutput(std::filesystem::path folder);
   ~MixerOutput() override;
 
@@ -52,6 +55,7 @@ class MixerOutput final : public AudioOutput {
   // In this order, the channels are halted before their sounds go, and the device is closed last.
   AudioDevice device_;
   std::vector<std::unique_ptr<Sound>> sounds_;
+  std::set<std::string, std::less<>> unplayable_;
   ChannelSum sum_;
   std::array<Voice, ChannelSum::kChannels> voices_;
   std::array<float, 2> busVolumes_{1, 1};

@@ -6,8 +6,7 @@
 
 #include <array>
 #include <cstring>
-
-#include "platform/log.h"
+#include <stdexcept>
 
 namespace quill {
 namespace {
@@ -35,7 +34,7 @@ static_assert(sizeof(WavHeader) == 44);
 
 SoundFile::SoundFile(const std::filesystem::path& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) throw FatalError("The sound " + path.string() + " is missing.");
+  if (file < 0) throw std::runtime_error("The sound " + path.string() + " is missing.");
   const off_t size = lseek(file, 0, SEEK_END);
   size_ = size;
   mapping_ =
@@ -47,7 +46,7 @@ SoundFile::SoundFile(const std::filesystem::path& path) {
     if (std::memcmp(mapping_, &expected, sizeof expected) == 0) return;
     munmap(mapping_, size_);
   }
-  throw FatalError("The sound " + path.string() + " is damaged.");
+  throw std::runtime_error("The sound " + path.string() + " is damaged.");
 }
 
 SoundFile::~SoundFile() { munmap(mapping_, size_); }

@@ -15,7 +15,7 @@ constexpr int kStereo = 2;
 /// copies nothing, and the system may drop what is not playing.
 class SoundFile {
  public:
-  /// A missing or damaged file, or one of another format, is a `FatalError`.
+  /// A missing or damaged file, or one of another format, is a `std::runtime_error`.
   explicit SoundFile(const std::filesystem::path& path);
   ~SoundFile();
   SoundFile(const SoundFile&) = delete;

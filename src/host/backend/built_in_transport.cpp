@@ -5,7 +5,7 @@
 namespace quill {
 
 BuiltInTransport::BuiltInTransport(const std::filesystem::path& file, backend::PasswordCost passwordCost)
-    : database_(backend::DatabaseUrl::sqlite(file)), passwordCost_(passwordCost) {}
+    : database_(backend::DatabaseUrl::sqliteOfThisProcess(file)), passwordCost_(passwordCost) {}
 
 std::optional<backend::Response> BuiltInTransport::send(const backend::Request& request,
                                                         const GiveUp& /*giveUp*/) {

@@ -70,22 +70,23 @@ Artwork Artwork::load(const std::string& name) {
   return art;
 }
 
-std::vector<std::string> artworkNames() {
-  const auto folder = assetFolder() / "art";
-  std::vector<std::string> names;
-  std::error_code missing;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
-    if (entry.path().extension() != ".svg") continue;
-    names.push_back(entry.path().lexically_relative(folder).replace_extension());
-  }
-  return names;
-}
-
 void ArtworkLoader::loadAhead() {
+  std::vector<std::string> names = artworkNames();
+  const auto folder = assetFolder() / "art";
+  std::string missing;
+  for (const std::string& name : names) {
+    const std::string file = name + ".svg";
+    if (!std::filesystem::is_regular_file(folder / file)) missing += (missing.empty() ? "" : ", ") + file;
+  }
+  if (!missing.empty()) {
+    throw FatalError("Pictures of the game are missing from " + folder.string() + ": " + missing);
+  }
+
   // A picture is freed once the driver has its copy. Left to itself, the allocator would keep that memory.
   constexpr int kSmallestReturned = 96 << 10;
   mallopt(M_MMAP_THRESHOLD, kSmallestReturned);
-  worker_ = std::jthread([this, names = artworkNames()](const std::stop_token& stop) { work(stop, names); });
+  worker_ =
+      std::jthread([this, names = std::move(names)](const std::stop_token& stop) { work(stop, names); });
 }
 
 void ArtworkLoader::work(const std::stop_token& stop, const std::vector<std::string>& names) {

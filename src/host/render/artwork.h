@@ -30,13 +30,14 @@ struct Artwork {
   int steepness = 0;
 };
 
-/// The sprite name of everything in assets/art/.
+/// The sprite name of every picture that the build found in assets/art/.
 std::vector<std::string> artworkNames();
 
 /// Rasterises the game's art on a thread of its own, so that a new screen does not wait for its pictures.
 class ArtworkLoader {
  public:
-  /// Starts on everything in assets/art/.
+  /// Starts on every picture of the game. One that is missing is a `FatalError` at once, which names all
+  /// that are, rather than when a screen first needs it.
   void loadAhead();
 
   /// Hands over what was loaded ahead, or else loads it now.

@@ -30,6 +30,12 @@ FileDescriptor::FileDescriptor(std::filesystem::path path, int flags)
 
 FileDescriptor::~FileDescriptor() { ::close(descriptor_); }
 
+bool FileDescriptor::isRegularFile() const {
+  struct stat status {};
+  if (::fstat(descriptor_, &status) < 0) fail("inspect");
+  return S_ISREG(status.st_mode);
+}
+
 std::string FileDescriptor::read(std::size_t limit) const {
   std::string bytes;
   std::array<char, 16384> block;

@@ -15,6 +15,8 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
 
+  /// Not a folder, a pipe or a device.
+  bool isRegularFile() const;
   /// Reads to the end, or until at least `limit` bytes are read.
   std::string read(std::size_t limit) const;
   void write(std::string_view bytes) const;

@@ -26,14 +26,20 @@ FileDescriptor openFolder(const fs::path& folder) {
   }
 }
 
+[[noreturn]] void failToOpen(std::string_view why) {
+  throw FatalError(fmt::format("Your saved game cannot be opened and has been left as it is ({}).", why));
+}
+
 /// Nothing when there is no such file.
 std::optional<std::string> readFile(const fs::path& file) {
   try {
-    return FileDescriptor(file, O_RDONLY).read(kReadLimit);
+    // Without waiting, since a pipe in the file's place would wait for a writer for ever.
+    const FileDescriptor opened(file, O_RDONLY | O_NONBLOCK);
+    if (!opened.isRegularFile()) failToOpen(file.string() + " is not a file");
+    return opened.read(kReadLimit);
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
-    throw FatalError(
-        fmt::format("Your saved game cannot be opened and has been left as it is ({}).", error.what()));
+    failToOpen(error.what());
   }
 }
 
@@ -154,7 +160,10 @@ void SaveFile::setDamagedFilesAside() {
 void SaveFile::write() {
   setDamagedFilesAside();
   try {
-    const FileDescriptor draft(draft_, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever lies in its place goes first: a pipe would wait for a reader, and through a link the game
+    // would be saved into somebody else's file.
+    fs::remove(draft_);
+    const FileDescriptor draft(draft_, O_WRONLY | O_CREAT | O_EXCL);
     draft.write(cipher_.seal(encodeSaveValues(values_)));
     draft.flush();
   } catch (const std::system_error&) {

@@ -95,11 +95,11 @@ Window::Window() : window_(openWindow()), context_(openContext(window_.get())), 
   SDL_StopTextInput();
 }
 
-void Window::run(Engine& engine) {
+void Window::run(Engine& engine, const std::function<bool()>& done) {
   InputTranslator translator(engine.input());
   FramePacer pacer(FramePacer::Clock::now());
   DrawList list;
-  while (true) {
+  while (!done || !done()) {
     std::this_thread::sleep_until(pacer.nextStep());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (event.type == SDL_QUIT) return;

@@ -2,6 +2,7 @@
 
 #include <SDL_video.h>
 
+#include <functional>
 #include <optional>
 
 #include "host/c_handle.h"
@@ -18,8 +19,8 @@ class Window final : public Device {
  public:
   Window();
 
-  /// Steps and shows `engine` until the window is closed or the process is asked to end.
-  void run(Engine& engine);
+  /// Steps and shows `engine` until the window is closed, the process is asked to end or `done` holds.
+  void run(Engine& engine, const std::function<bool()>& done = {});
   /// Puts one frame on the display. The first few dozen take longer: they get the renderer ready meanwhile.
   void show(const DrawList& list);
 

@@ -23,7 +23,8 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
 
-  /// The sound that the build rendered under `name`. Cheap to repeat; an unknown name is a `FatalError`.
+  /// The sound that the build rendered under `name`. Cheap to repeat. One that cannot be played is logged
+  /// once and is `SoundId::kNone`, which plays nothing.
   virtual SoundId load(std::string_view name) = 0;
 
   virtual VoiceId play(SoundId sound, const Playback& playback) = 0;

@@ -52,6 +52,11 @@ struct Physics::World : b2ContactListener {
     return collider.body_ == nullptr || (collider.body_->running() && collider.body_->simulated_);
   }
 
+  static bool setsOffTriggers(const Collider& collider) {
+    const bool sensed = collider.role == ColliderRole::kSolid || collider.role == ColliderRole::kGhost;
+    return sensed && collider.radius > 0 && exists(collider);
+  }
+
   static Collider& owner(b2Fixture* fixture) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
     return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -149,8 +154,7 @@ struct Physics::World : b2ContactListener {
   void findTriggerEntries() {
     circles.clear();
     for (Collider* collider : colliders) {
-      const bool sensed = collider->role == ColliderRole::kSolid || collider->role == ColliderRole::kGhost;
-      if (sensed && collider->radius > 0 && exists(*collider)) {
+      if (setsOffTriggers(*collider)) {
         circles.push_back({collider, collider->object().worldPosition(), worldRadius(*collider)});
       }
     }
@@ -258,6 +262,19 @@ Handle<GameObject> Physics::pick(const Scene& scene, Vec2 screenPoint, float rea
     }
   }
   return nearest;
+}
+
+std::vector<Handle<GameObject>> Physics::inside(const Collider& trigger) const {
+  std::vector<Handle<GameObject>> found;
+  if (!trigger.running() || !World::exists(trigger)) return found;
+  const Vec2 centre = trigger.object().worldPosition();
+  const float radius = worldRadius(trigger);
+  for (const Collider* collider : world_->colliders) {
+    if (!World::setsOffTriggers(*collider) || &collider->object() == &trigger.object()) continue;
+    const Vec2 at = collider->object().worldPosition();
+    if (glm::length(at - centre) < radius + worldRadius(*collider)) found.emplace_back(collider->object());
+  }
+  return found;
 }
 
 void RigidBody::onEnable() { scene().physics().world_->bodies.push_back(this); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/game_object.h"
 
@@ -22,6 +23,9 @@ class Physics {
   /// The object with a touchable collider under the screen point, no further than `reach` along the
   /// camera's ray. Of several, the one whose centre is nearest.
   Handle<GameObject> pick(const Scene& scene, Vec2 screenPoint, float reach) const;
+  /// The objects whose solid or ghost circles overlap `trigger` now, for a handler that cannot wait for the
+  /// next step to report them.
+  std::vector<Handle<GameObject>> inside(const Collider& trigger) const;
 
  private:
   friend class Collider;

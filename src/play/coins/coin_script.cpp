@@ -51,6 +51,13 @@ void coinScript::onUpdate() {
 
 void coinScript::coinCollisionCalc() {
   send(coinPool_, &CoinPoolRecieveMessage::OnCoinGetEff);
+  if (mainCash_->gameRecorded()) {
+    // END can come before the last coins of a burst have landed; the game is credited already.
+    sysObjCash_->creditLateCoin();
+    object().setActive(false);
+    send(coinNum_, &ScoreRecieveMessage::ScoreCalc, float(sysObjCash_->lastGame.coins));
+    return;
+  }
   sysObjCash_->getCoins += 1;
   mainCash_->mission.count(MissionEvent::kCoinCollected);
   object().setActive(false);

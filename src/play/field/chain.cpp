@@ -43,7 +43,10 @@ void Chain::takeHead(tumType& gem) {
 }
 
 void Chain::OnDragging() {
-  GameObject* hit = field_.touched();
+  for (const Vec2 point : field_.fingerTrail()) passOver(field_.touched(point));
+}
+
+void Chain::passOver(GameObject* hit) {
   tumType* gem = hit != nullptr && isChainLayer(hit->layer) ? hit->find<tumType>() : nullptr;
   if (gem == nullptr || comboFirst == gem || lastBall == gem) return;
 

@@ -7,6 +7,7 @@
 
 namespace quill {
 
+class GameObject;
 class tumScript;
 class tumType;
 
@@ -72,6 +73,8 @@ class Chain {
   enum class Press { kNothingHit, kSpent, kHasHead };
 
   void takeHead(tumType& gem);
+  /// The finger is over `hit`, which may be nothing.
+  void passOver(GameObject* hit);
   void PushToList(tumType& gem);
   void unlockGems();
 

@@ -1,6 +1,8 @@
 #include "play/field/tum_script.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "data/system_script.h"
@@ -67,6 +69,7 @@ void tumScript::onEnable() {
   score = 0;
   endFlag = false;
   blackFlag = false;
+  recorded_ = false;
   chain1.InitCalc();
   chain2.InitCalc();
   zone.reset();
@@ -109,12 +112,16 @@ void tumScript::destroyGems() {
   destroyChildren(*setup_.gemRoot);
 }
 
+void tumScript::recordGame() {
+  recorded_ = true;
+  lastScoreCalc();
+  if (!missionsWereDone_) sysObjCash->missionNum = mission.missionNum;
+}
+
+// The mission's progress went to the store with the score, at END.
 void tumScript::destroyAllGems() {
   sysObjCash->item2Flag = false;
   destroyGems();
-  if (missionsWereDone_) return;
-  sysObjCash->missionNum = mission.missionNum;
-  send(sysObjCash->object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
 }
 
 void tumScript::onUpdate() {
@@ -142,10 +149,21 @@ void tumScript::readFinger() {
     if (pointer().released) chain->release();
     if (tapping && chain->tracing()) rangeCalc(*chain);
   }
+  lastFinger_ = pointer().position;
 }
 
-GameObject* tumScript::touched() const {
-  return scene().physics().pick(scene(), pointer().position, kTouchReach).get();
+GameObject* tumScript::touched(Vec2 screenPoint) const {
+  return scene().physics().pick(scene(), screenPoint, kTouchReach).get();
+}
+
+std::vector<Vec2> tumScript::fingerTrail() const {
+  // The moves of a frame arrive as one, and a quick stroke crosses a gem or more in a frame.
+  constexpr float kSpacing = 8;
+  const Vec2 now = pointer().position;
+  const int steps = std::max(1, int(std::ceil(glm::distance(lastFinger_, now) / kSpacing)));
+  std::vector<Vec2> trail;
+  for (int i = 1; i <= steps; ++i) trail.push_back(glm::mix(lastFinger_, now, float(i) / float(steps)));
+  return trail;
 }
 
 void tumScript::rangeCalc(const Chain& chain) {

@@ -73,8 +73,12 @@ class tumScript final : public Component, public MainRecieveMessage {
 
   /// Every gem of this game, on the field or not.
   const std::vector<Handle<tumType>>& gems() const { return allObj; }
+  /// The object under that point of the screen, or null.
+  GameObject* touched(Vec2 screenPoint) const;
   /// The object under the finger, or null.
-  GameObject* touched() const;
+  GameObject* touched() const { return touched(pointer().position); }
+  /// The points of the screen that the finger has passed over since the last frame, up to where it is now.
+  std::vector<Vec2> fingerTrail() const;
   /// Ends the light of every gem.
   void unlightGems();
   /// Both chains forget `gem`, and it goes into the respawn pool.
@@ -113,6 +117,11 @@ class tumScript final : public Component, public MainRecieveMessage {
   void SortOffCalc() override;
   void movieRewardReStartCalc() override;
 
+  /// Puts the game's score and the mission's progress into the store, for it to credit them.
+  void recordGame();
+  /// Whether `recordGame` has run in this game: what lands from then on is credited by itself.
+  bool gameRecorded() const { return recorded_; }
+
   /// For the developer menu: ends the game, drops an item, starts a long zone, earns 10,000 coins.
   void endButtonCalc();
   void debugStone();
@@ -148,6 +157,9 @@ class tumScript final : public Component, public MainRecieveMessage {
   std::vector<Handle<tumType>> stopGems;
   std::vector<Handle<tumType>> mergingGems;
   bool missionsWereDone_ = false;
+  bool recorded_ = false;
+  /// Where the finger was in the last frame.
+  Vec2 lastFinger_{0, 0};
 };
 
 }  // namespace quill

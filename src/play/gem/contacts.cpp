@@ -2,6 +2,8 @@
 
 #include "data/gem_record.h"
 #include "platform/engine/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
 
@@ -27,6 +29,12 @@ void rangeCollisionScript::onTriggerEnter(GameObject& other) {
     send(other, &IRecieveMessage::rangeCalcSpGems);
   } else if (other.layer == MainCash->layerNo) {
     send(other, &IRecieveMessage::rangeCalcGems);
+  }
+}
+
+void rangeCollisionScript::lightWhatItHolds() {
+  for (const Handle<GameObject>& other : scene().physics().inside(object().get<Collider>())) {
+    if (other) onTriggerEnter(*other);
   }
 }
 

@@ -10,6 +10,11 @@ class tumScript;
 /// On a gem's range trigger: lights the touching gems that can join the chain. Each of those searches in
 /// turn, so the light floods a whole run of one kind; a diamond lights only its own neighbours, of any kind.
 class rangeCollisionScript final : public Component {
+ public:
+  /// Lights the gems that the trigger holds already, and so the whole run, in this frame: a finger that
+  /// reached one of them before its light would have to leave it and come back.
+  void lightWhatItHolds();
+
  private:
   void onCreate() override;
   void onTriggerEnter(GameObject& other) override;

@@ -9,6 +9,7 @@
 #include "platform/physics/rigid_body.h"
 #include "play/coins/coin_obj_pool_script.h"
 #include "play/field/tum_script.h"
+#include "play/gem/contacts.h"
 #include "play/pools/merge_pools.h"
 
 namespace quill {
@@ -135,7 +136,10 @@ void tumType::joinChain() {
   animate("touch");
 }
 
-void tumType::searchNeighbours() { parts_.CircleRange->setEnabled(true); }
+void tumType::searchNeighbours() {
+  parts_.CircleRange->setEnabled(true);
+  parts_.CircleRange->object().get<rangeCollisionScript>().lightWhatItHolds();
+}
 
 void tumType::rangeCalcGems() {
   nearFlag = true;

@@ -1,9 +1,9 @@
 #include "play/level_up/level_result_script.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "data/experience.h"
 #include "data/system_script.h"
 #include "messages/ui_recieve_message.h"
 
@@ -19,40 +19,31 @@ constexpr float kPauseSeconds = 1;
 void levelResultScript::onEnable() {
   store_ = setup_.sysObj->get<systemScript>();
   gemNo_ = store_->set[setup_.slotNo];
+  record_ = store_->lastGame.gems[setup_.slotNo];
   expFlag_ = Plan::kIdle;
 
-  const Gems_s& record = gem();
-  getExp_ = float(record.getExp);
-  setup_.getExpText->text = "+" + std::to_string(record.getExp);
-  setup_.getExpText->object().setActive(record.getExp > 0);
+  getExp_ = float(record_.getExp);
+  setup_.getExpText->text = "+" + std::to_string(record_.getExp);
+  setup_.getExpText->object().setActive(record_.getExp > 0);
   if (isGemId(gemNo_)) {
     setup_.gemImg->show(gemNo_);
     setup_.gageImg->colour = setup_.gaugeColour(gemNo_);
   }
   showLevel();
-  const bool highest = record.GemLevel == kMaxGemLevel;
-  setFill(record.capFlag && highest ? 1 : record.amount);
-  setup_.capImg->setActive(record.capFlag && !highest);
+  const bool highest = record_.GemLevel == kMaxGemLevel;
+  setFill(record_.capFlag && highest ? 1 : record_.amount);
+  setup_.capImg->setActive(record_.capFlag && !highest);
 }
 
 void levelResultScript::expCalc() {
-  if (gem().capFlag) {
+  if (record_.capFlag) {
     answer();
     return;
   }
-  expFlag_ = Plan::kFillAndFinish;
-  targetExp_ = currentAmount_;
-  if (getExp_ == 0) return;
-
-  const float span = gem().relExp;
-  const float reached = getExp_ + std::floor(span * currentAmount_);
-  if (reached >= span) {
-    expFlag_ = Plan::kFillAndLevelUp;
-    targetExp_ = 1;
-    getExp_ = reached - span;
-  } else {
-    targetExp_ = reached / span;
-  }
+  const Pour pour = pourGemExp(record_, getExp_, currentAmount_);
+  expFlag_ = pour.full ? Plan::kFillAndLevelUp : Plan::kFillAndFinish;
+  targetExp_ = pour.fill;
+  getExp_ = pour.leftover;
 }
 
 void levelResultScript::onUpdate() {
@@ -88,48 +79,29 @@ void levelResultScript::timerCalc() {
 }
 
 void levelResultScript::levelUpCalc() {
-  Gems_s& record = gem();
-  if (record.GemLevel < kMaxGemLevel) {
-    // `nextExpCalc` saves the gem, so the record is complete before it: a game that is killed right after
-    // neither credits the experience again nor slips past a cap.
-    record.raiseLevel();
-    record.amount = 0;
-    record.getExp = int(getExp_);
-    if (record.stopAtNewCap()) record.getExp = 0;
-    send(setup_.sysObj, &SysRecieveMessage::nextExpCalc, gemNo_);
+  const int level = record_.GemLevel;
+  levelUpGem(record_, getExp_);
+  if (record_.GemLevel > level) {
     send(setup_.sysObj, &SysRecieveMessage::baseScoreUpCalc, gemNo_);
     showLevel();
-    setup_.capImg->setActive(record.capFlag);
+    setup_.capImg->setActive(record_.capFlag);
     setup_.lvRoot->instantiate(setup_.levelUpEff, Vec3(kLevelUpPlaces.at(std::size_t(setup_.slotNo)), 0));
   }
-
   timer_ = 0;
-  expFlag_ = Plan::kPause;
-  if (record.GemLevel == kMaxGemLevel) {
-    record.amount = 1;
-    record.getExp = 0;
-    save();
-    expFlag_ = Plan::kWaitToAnswer;
-  }
+  expFlag_ = record_.GemLevel == kMaxGemLevel ? Plan::kWaitToAnswer : Plan::kPause;
 }
 
 void levelResultScript::finish() {
   setFill(targetExp_);
-  Gems_s& record = gem();
-  record.amount = targetExp_;
-  record.exp += int(getExp_);
-  record.getExp = 0;
-  save();
+  restGem(record_, targetExp_, getExp_);
   answer();
 }
 
-Gems_s& levelResultScript::gem() const { return store_->gemData[gemNo_]; }
-
-void levelResultScript::showLevel() const { setup_.levelText->text = "LV " + std::to_string(gem().GemLevel); }
+void levelResultScript::showLevel() const {
+  setup_.levelText->text = "LV " + std::to_string(record_.GemLevel);
+}
 
 void levelResultScript::setFill(float amount) { setup_.gageImg->fillAmount = currentAmount_ = amount; }
-
-void levelResultScript::save() const { send(setup_.sysObj, &SysRecieveMessage::SaveCalc, gemNo_); }
 
 void levelResultScript::answer() {
   expFlag_ = Plan::kIdle;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/gem_ids.h"
+#include "data/gem_record.h"
 #include "messages/level_result_recieve_message.h"
 #include "platform/engine/game_object.h"
 #include "platform/graphics/gem_view.h"
@@ -11,7 +12,6 @@
 
 namespace quill {
 
-struct Gems_s;
 class systemScript;
 
 /// Where each slot's level-up effect plays under `lvRoot`.
@@ -30,8 +30,9 @@ inline constexpr std::array<Vec2, kSlotCount> kLevelUpPlaces{{
 }};
 
 /// One slot of the level-up panel. It pours the experience that its gem has earned into a gauge, raises the
-/// gem's level each time the gauge is full, saves the gem and answers `levelResultEnd` exactly once. A level
-/// cap and the highest level drop the experience that is left.
+/// gem's level each time the gauge is full and answers `levelResultEnd` exactly once. A level cap and the
+/// highest level drop the experience that is left. The store has done all of that to the gem already, when
+/// the game ended: the slot plays it through on a copy of the gem as the game found it.
 class levelResultScript : public Component, public levelResultRecieveMessage {
  public:
   struct Setup {
@@ -61,7 +62,6 @@ class levelResultScript : public Component, public levelResultRecieveMessage {
   void onEnable() override;
   void onUpdate() override;
 
-  Gems_s& gem() const;
   void showLevel() const;
   void setFill(float amount);
   /// One frame of the filling, of the pause after a level-up, and of the wait at the highest level.
@@ -70,12 +70,12 @@ class levelResultScript : public Component, public levelResultRecieveMessage {
   void timerCalc();
   void levelUpCalc();
   void finish();
-  void save() const;
   void answer();
 
   Setup setup_;
   Handle<systemScript> store_;
   int gemNo_ = 0;
+  Gems_s record_;
   Plan expFlag_ = Plan::kIdle;
   /// The experience that no level-up has used yet.
   float getExp_ = 0;

@@ -28,6 +28,7 @@ void UIScript::onEnable() {
   ended_ = false;
   levelCalcFlag_ = 0;
   clearPlay();
+  setup_.levelText->text = "LV " + std::to_string(sysObjCash_->level);
   setup_.levelGage->fillAmount = sysObjCash_->levelAmount;
 
   const int language = sysObjCash_->language;
@@ -109,6 +110,9 @@ void UIScript::endCalcButton() {
   ended_ = true;
   fire("levelStart");
   endItemCalc();
+  // All that the game has earned is credited and saved here; the panels after it only count it up.
+  MainCash_->recordGame();
+  sysObjCash_->settleGame();
   scene().instantiate(setup_.buttonSE);
 }
 

@@ -29,7 +29,8 @@ class UIScript : public Component, public UIRecieveMessage {
     Ref<GameObject> result;
     /// The veil over the field once time is up.
     Ref<GameObject> BlurImg;
-    /// The player's level.
+    /// The player's level, as the game found it.
+    Ref<Text> levelText;
     Ref<Image> levelGage;
 
     Shake::Setup shake;

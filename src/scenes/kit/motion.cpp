@@ -42,8 +42,8 @@ Clip& popIn(Clip& clip, GameObject& object, float time) {
       .scale(object, size * 0.5f, size, {time, time + 0.35f, Ease::kOutBack});
 }
 
-Clip arrive(GameObject& page, const std::vector<Ref<GameObject>>& parts) {
-  Clip clip = Clip().fade(page, 0, 1, {0, 0.3f}).scale(page, 0.97f, 1, {0, 0.35f});
+Clip arrive(GameObject& page, const std::vector<Ref<GameObject>>& parts, float alpha) {
+  Clip clip = Clip().fade(page, alpha, 1, {0, 0.3f}).scale(page, 0.97f, 1, {0, 0.35f});
   float time = 0;
   for (const auto& part : parts) slideIn(clip, *part, {0, -50}, time += 0.05f);
   return clip;

@@ -10,6 +10,9 @@ namespace quill::kit {
 
 /// How long a screen takes to leave: the time for the event that switches to the next.
 inline constexpr float kLeaveTime = 0.3f;
+/// A screen that hands over to the next at the end of its own exit leaves this much of itself in view, and
+/// the next comes in from there, so that no frame shows the sky alone.
+inline constexpr float kHandOverAlpha = 0.4f;
 
 /// Each of these gives `object` an animator that loops for good.
 void spin(GameObject& object, float secondsPerTurn);
@@ -24,8 +27,8 @@ Clip& slideIn(Clip& clip, GameObject& object, Vec2 offset, float time);
 /// Adds to `clip`: `object` fades in and grows to its size with a bounce.
 Clip& popIn(Clip& clip, GameObject& object, float time);
 
-/// A screen's entrance: `page` fades in, and `parts` rise into place one after the other.
-Clip arrive(GameObject& page, const std::vector<Ref<GameObject>>& parts = {});
+/// A screen's entrance: `page` fades in from `alpha`, and `parts` rise into place one after the other.
+Clip arrive(GameObject& page, const std::vector<Ref<GameObject>>& parts = {}, float alpha = 0);
 /// A screen's exit, `kLeaveTime` long. It blocks taps.
 Clip leave(GameObject& page);
 

@@ -79,7 +79,7 @@ void buildNextMission(GameObject& effect) {
 
 }  // namespace
 
-missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage) {
+missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage, bool afterGame) {
   GameObject& panel = kit::plate(parent, "mission", at, kMissionPanelSize);
   GameObject& content = panel.addChild("content");
   // Until the panel has loaded, it still holds what it showed on the last visit.
@@ -108,6 +108,7 @@ missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage) 
       .clearEff = kit::effect("clearEff", 3, starWon),
       .updateEff = kit::effect("updateEff", 1.3f, buildNextMission),
       .missionClearSE = kit::sound("missionClearSE"),
+      .afterGame = afterGame,
   });
 }
 

@@ -7,7 +7,7 @@ namespace quill {
 
 inline constexpr Vec2 kMissionPanelSize{940, 200};
 
-/// Adds "mission" to `parent`: the daily-mission panel of the title and of the result screen.
-missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage);
+/// Adds "mission" to `parent`: the daily-mission panel of the title and, `afterGame`, of the result screen.
+missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage, bool afterGame = false);
 
 }  // namespace quill

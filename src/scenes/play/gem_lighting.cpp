@@ -14,7 +14,7 @@ namespace {
 /// The share of the way to a new state that is made in each frame.
 constexpr float kResponse = 0.3f;
 /// Over the gems that a chain cannot reach. It is the colour of dusk: grey would turn them to mud.
-constexpr Colour kShadow = rgb(0xa898cc);
+constexpr Colour kShadow = rgb(0x8a7ab4);
 
 void approach(float& value, bool on) {
   const float target = on ? 1 : 0;
@@ -49,15 +49,17 @@ void GemLighting::onAnimate() {
 
   const Colour shade = glm::mix(kWhite, kShadow, shadow_);
   parts_.mesh->colour = parts_.stone->colour = shade;
-  parts_.mesh->flash =
-      std::min(1.f, glow.pulse + glow.blink + glow.heat + 0.06f * held_ + 0.7f * strain * strain);
+  // A gem that the finger may take next is the brightest on the field.
+  const float candidate = lit_ * (1 - held_);
+  parts_.mesh->flash = std::min(
+      1.f, glow.pulse + glow.blink + glow.heat + 0.06f * held_ + 0.24f * candidate + 0.7f * strain * strain);
   if (parts_.litRim->shown() != gem.GemNum) {
     parts_.litRim->show(gem.GemNum);
     parts_.chainRim->show(gem.GemNum);
   }
   // The rims keep their width on a gem of any size.
   const float scale = object().scale.x;
-  parts_.litRim->radius = parts_.mesh->radius + 0.035f / scale;
+  parts_.litRim->radius = parts_.mesh->radius + 0.05f / scale;
   parts_.chainRim->radius = parts_.mesh->radius + 0.06f / scale;
 
   // A raw stone is dull, but what it holds shines out around it.

@@ -40,11 +40,15 @@ GameObject& scorePlate(GameObject& bar) {
   return score.object();
 }
 
-Image& levelPill(GameObject& bar, const systemScript& store) {
+struct LevelPill {
+  Text& level;
+  Image& gauge;
+};
+
+LevelPill levelPill(GameObject& bar) {
   GameObject& pill = kit::pill(bar, "levelPlate", {-kSideX, kTopRow}, kSidePill);
   Text& level = kit::label(pill, "playerLevel", {0, 15}, kit::heading({170, 44}, 32));
-  kit::everyFrame(pill, [&level, &store] { level.text = "LV " + std::to_string(store.level); });
-  return kit::gauge(pill, "levelGauge", {0, -18}, {164, 22});
+  return {.level = level, .gauge = kit::gauge(pill, "levelGauge", {0, -18}, {164, 22})};
 }
 
 GameObject& coinPill(GameObject& bar) {
@@ -118,12 +122,15 @@ kit::Pressable roundButton(GameObject& bar, std::string name, Vec2 at) {
 
 }  // namespace
 
-TopBar buildTopBar(GameObject& page, const systemScript& store) {
+TopBar buildTopBar(GameObject& page) {
   constexpr float kBadgeX = 272;
   GameObject& bar = page.addChild("topBar");
+  GameObject& score = scorePlate(bar);
+  const LevelPill level = levelPill(bar);
   return {.object = bar,
-          .score = scorePlate(bar),
-          .levelGage = levelPill(bar, store),
+          .score = score,
+          .levelText = level.level,
+          .levelGage = level.gauge,
           .coinRoot = coinPill(bar),
           .dia = boostBadge(bar, "diamondBoost", -kBadgeX, kFirstSpecialGemId, kit::kIce),
           .gemStone = boostBadge(bar, "stoneBoost", kBadgeX, kRawStoneId, kit::kGold)};

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/gem_view.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "play/clock/clock_face.h"
 #include "play/field/gauge.h"
 #include "play/screen/boost_gauge.h"
@@ -19,6 +20,7 @@ inline constexpr Vec2 kFieldCentre{0, 70};
 struct TopBar {
   GameObject& object;
   GameObject& score;
+  Text& levelText;
   Image& levelGage;
   /// The middle of the counter's coin.
   GameObject& coinRoot;
@@ -26,7 +28,7 @@ struct TopBar {
   BoostGauge::Setup gemStone;
 };
 
-TopBar buildTopBar(GameObject& page, const systemScript& store);
+TopBar buildTopBar(GameObject& page);
 
 struct ClockView {
   GameObject& object;

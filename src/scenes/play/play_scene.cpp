@@ -1,5 +1,7 @@
 #include "scenes/play/play_scene.h"
 
+#include <algorithm>
+
 #include "data/system_script.h"
 #include "online/ad_controller_script.h"
 #include "platform/ui/canvas.h"
@@ -54,7 +56,8 @@ class PlayScene {
   void bindButtons(UIScript& screen) const;
   void addGameFlow(Animator& animator, UIScript& screen) const;
   Clip opening(UIScript& screen) const;
-  Clip& fadeEverything(Clip& clip, float from, float to, Span span) const;
+  /// Fades the picture and the music together. The picture keeps at least `lowestAlpha` of itself in view.
+  Clip& fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha = 0) const;
   void addClocksAndCoins() const;
   void addField() const;
   void addDeveloperMenu() const;
@@ -71,7 +74,7 @@ class PlayScene {
   AudioSource& kankyo_ = kit::music(root_, "kankyo");
 
   GameObject& page_ = canvas_.addChild("page");
-  TopBar top_ = buildTopBar(page_, stage_.system.get<systemScript>());
+  TopBar top_ = buildTopBar(page_);
   ClockView clockView_ = buildClockView(top_.object, clock_);
   ModeGauges gauges_ = buildModeGauges(page_, field_);
   BottomBar bottom_ = buildBottomBar(page_);
@@ -89,6 +92,7 @@ UIScript& PlayScene::addScreen() const {
       .MainRoot = root_,
       .result = stage_.result,
       .BlurImg = timeUp_.veil,
+      .levelText = top_.levelText,
       .levelGage = top_.levelGage,
       .shake = {.grav = grav_,
                 .shakeRoot = bottom_.shakeRoot,
@@ -168,7 +172,8 @@ void PlayScene::addGameFlow(Animator& animator, UIScript& screen) const {
   // The last gauge stays in view for a moment.
   constexpr Span kExit{0.7f, 0.7f + kit::kLeaveTime, Ease::kInOut};
   Clip levelEnd = Clip().hide(levels_.object, kExit.end).call(kExit.end, screen, &UIScript::toResult);
-  animator.state("levelEnd", fadeEverything(levelEnd, 1, 0, kExit).blockingTaps()).on("levelEnd");
+  animator.state("levelEnd", fadeEverything(levelEnd, 1, 0, kExit, kit::kHandOverAlpha).blockingTaps())
+      .on("levelEnd");
 }
 
 /// The field takes touches from the first frame: the banners only fill the time in which the gems gather.
@@ -188,12 +193,11 @@ Clip PlayScene::opening(UIScript& screen) const {
   return clip.call(kGoTime, screen, &UIScript::MainGameStart);
 }
 
-/// Picture and music together.
-Clip& PlayScene::fadeEverything(Clip& clip, float from, float to, Span span) const {
+Clip& PlayScene::fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha) const {
   for (AudioSource* music : {&mainBGM_, &zoneBGM_, &kankyo_}) {
     clip.tween(from, to, span, [music](float volume) { music->setVolume(volume); });
   }
-  return clip.fade(root_, from, to, span);
+  return clip.fade(root_, std::max(from, lowestAlpha), std::max(to, lowestAlpha), span);
 }
 
 void PlayScene::addClocksAndCoins() const {

@@ -93,7 +93,7 @@ void buildResult(const Stage& stage) {
 
   const ScoreCard score = addScoreCard(sheet, {0, 485});
   const LevelCard level = addLevelCard(sheet, {0, 72}, stage);
-  GameObject& mission = addMissionPanel(sheet, {0, -142}, stage).object();
+  GameObject& mission = addMissionPanel(sheet, {0, -142}, stage, true).object();
   const CoinCard coins = addCoinCard(sheet, {0, -349});
   const Exits exits = addExits(cards, sheet);
 
@@ -142,7 +142,9 @@ void buildResult(const Stage& stage) {
   rankUp.close.onTap(result, &resultScript::endNewRank);
 
   auto& animator = root.add<Animator>();
-  animator.state("arrive", kit::arrive(page, {level.object, mission, coins.object}).set(0, [&sheet] {
+  // The play screen hands over to it.
+  const std::vector<Ref<GameObject>> parts{level.object, mission, coins.object};
+  animator.state("arrive", kit::arrive(page, parts, kit::kHandOverAlpha).set(0, [&sheet] {
     sheet.position = Vec3(kSheetWithoutExits, 0);
   }));
   animator.state("resultEnd", kit::leave(page).call(kit::kLeaveTime, result, &resultScript::endCalc))

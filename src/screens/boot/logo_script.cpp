@@ -1,5 +1,6 @@
 #include "screens/boot/logo_script.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "platform/graphics/camera.h"
@@ -23,7 +24,10 @@ void logoScript::screenSizeCalc(int a, int b) {
   if (divisor == 0) return;
   for (const ScreenShape& shape : kShapes) {
     if (shape.size == ScreenSize{a / divisor, b / divisor} || shape.size == ScreenSize{a, b}) {
-      setup_.MainCamera->fieldOfView = shape.fieldOfView;
+      // The camera comes with the view that fits the field between the bars of the page, which is scaled to
+      // fit the screen. A narrower one would push the gems under the bars, so the table only opens it.
+      float& fieldOfView = setup_.MainCamera->fieldOfView;
+      fieldOfView = std::max(fieldOfView, shape.fieldOfView);
       return;
     }
   }

@@ -21,7 +21,7 @@ constexpr float kCoinPhaseTime = 3;
 
 void missionScript::onEnable() {
   sysCash_ = setup_.sysObj->get<systemScript>();
-  loadFlag = answerDue_ = false;
+  loadFlag = answerDue_ = nextShown_ = false;
   timer_ = 0;
 }
 
@@ -34,9 +34,20 @@ void missionScript::onUpdate() {
   if (timer_ >= kLoadDelay) load();
 }
 
+missionScript::Shown missionScript::shown() const {
+  const systemScript& store = *sysCash_;
+  Shown now{store.daylyMissionFlag, store.allMissionsDone() ? kAllMissionsDone : store.missionFlag,
+            store.missionNum};
+  const GameOutcome& game = store.lastGame;
+  if (!setup_.afterGame || nextShown_ || !game.missionCleared) return now;
+  now.done[*game.missionCleared] = false;
+  return {now.done, game.missionFlag, game.missionNum};
+}
+
 void missionScript::load() {
+  const Shown now = shown();
   for (int slot = 0; slot < kDailyMissionCount; ++slot) {
-    setup_.starImg.at(slot)->sprite = sysCash_->daylyMissionFlag[slot] ? setup_.starOn : setup_.starOff;
+    setup_.starImg.at(slot)->sprite = now.done[slot] ? setup_.starOn : setup_.starOff;
   }
   showCurrentMission();
   timer_ = 0;
@@ -46,26 +57,16 @@ void missionScript::load() {
 void missionScript::missionCalc() {
   // After a game without a score the check comes before the panel has loaded.
   if (!loadFlag) load();
-
-  const systemScript& store = *sysCash_;
-  const Mission* mission = findMission(store.missionFlag);
-  if (store.allMissionsDone() || mission == nullptr || store.missionNum < mission->target) {
+  const std::optional<int> slot = sysCash_->lastGame.missionCleared;
+  if (slot) {
+    clearDrawCalc(*slot);
+  } else {
     answerDue_ = true;
-    return;
   }
-  int slot = 0;
-  while (store.daylyMissionFlag[slot]) ++slot;
-  clearDrawCalc(slot);
 }
 
+// The store has moved on and been paid when the game ended; only the picture lags.
 void missionScript::clearDrawCalc(int slot) {
-  // The store moves on in one step and only the picture lags, so that no save can hold the next mission with
-  // the progress of this one.
-  systemScript& store = *sysCash_;
-  store.daylyMissionFlag[slot] = true;
-  store.missionFlag = slot + 1 < kDailyMissionCount ? store.missionKind[slot + 1] : kAllMissionsDone;
-  store.missionNum = 0;
-  store.getCoins += kMissionRewardCoins;
   send(setup_.resultRoot, &ResultRecieveMessage::getCoinsReCalc);
 
   Image& star = *setup_.starImg.at(slot);
@@ -75,17 +76,18 @@ void missionScript::clearDrawCalc(int slot) {
 
   after(kNextMissionTime, [this] {
     setup_.infoText->object().instantiate(setup_.updateEff);
+    nextShown_ = true;
     showCurrentMission();
   });
   after(kCoinPhaseTime, [this] { startCoinPhase(); });
 }
 
 void missionScript::showCurrentMission() {
-  missionInfoText(sysCash_->allMissionsDone() ? kAllMissionsDone : sysCash_->missionFlag);
+  const Shown now = shown();
+  missionInfoText(now.kind, now.progress);
 }
 
-void missionScript::missionInfoText(int kind) {
-  const int progress = sysCash_->missionNum;
+void missionScript::missionInfoText(int kind, int progress) {
   const std::optional<std::string> text = missionText(kind, progress, sysCash_->language);
   if (!text) return;
   setup_.infoText->text = *text;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/checked_array.h"
 #include "data/missions.h"
 #include "messages/mission_recieve_message.h"
 #include "platform/engine/game_object.h"
@@ -13,8 +14,9 @@ namespace quill {
 class systemScript;
 
 /// The daily-mission panel: the current mission, its progress, and a star for each one done. On the title it
-/// only shows. On the result screen it also checks the mission, once after each game, pays the reward into
-/// the game's coins and then starts the coin count-up. It saves nothing.
+/// shows the store's. On the result screen it shows the mission as the game left it; when the screen asks, it
+/// shows the clear that the store made when the game ended, and then the next mission, and starts the coin
+/// count-up.
 class missionScript : public Component, public MissionRecieveMessage {
  public:
   struct Setup {
@@ -31,6 +33,8 @@ class missionScript : public Component, public MissionRecieveMessage {
     /// Made under `infoText` when the next mission shows.
     Template updateEff;
     Template missionClearSE;
+    /// The panel of the result screen.
+    bool afterGame = false;
   };
 
   explicit missionScript(Setup setup) : setup_(std::move(setup)) {}
@@ -45,10 +49,18 @@ class missionScript : public Component, public MissionRecieveMessage {
   void onDisable() override;
   void onUpdate() override;
 
+  struct Shown {
+    CheckedArray<bool, kDailyMissionCount> done;
+    int kind;
+    int progress;
+  };
+
+  /// The store's missions, or the game's until its clear has been shown.
+  Shown shown() const;
   void load();
   void clearDrawCalc(int slot);
   void showCurrentMission();
-  void missionInfoText(int kind);
+  void missionInfoText(int kind, int progress);
   void startCoinPhase() const;
 
   Setup setup_;
@@ -57,6 +69,8 @@ class missionScript : public Component, public MissionRecieveMessage {
   float timer_ = 0;
   /// Nothing was cleared: the coins start in the next step.
   bool answerDue_ = false;
+  /// The next mission is shown.
+  bool nextShown_ = false;
 };
 
 }  // namespace quill

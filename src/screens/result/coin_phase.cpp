@@ -14,36 +14,36 @@ constexpr int kMostSteps = 150;
 
 }  // namespace
 
-CoinPhase::CoinPhase(const Setup& setup, systemScript& store) : setup_(setup), store_(store) {
+CoinPhase::CoinPhase(const Setup& setup, systemScript& store)
+    : setup_(setup), store_(store), balance_(store.lastGame.QuillCoins) {
   setup.addCoins->setActive(false);
-  getCoinsReCalc();
+  getCoins_ = store.lastGame.coins;
 }
 
-void CoinPhase::getCoinsReCalc() { getCoins_ = static_cast<int>(store_.getCoins); }
+void CoinPhase::getCoinsReCalc() { getCoins_ = store_.lastGame.coinsEarned(); }
 
 void CoinPhase::drawFirstFrame() const {
   send(setup_.quillCoinsObj, &ScoreRecieveMessage::ScoreCalc, float(getCoins_));
-  showBalance(store_.QuillCoins);
+  showBalance(balance_);
 }
 
 bool CoinPhase::coinResultCalc() {
-  if (!coinFlag_ || credited_) return false;
+  if (!coinFlag_ || counted_) return false;
 
   const int steps = std::min(getCoins_, kMostSteps);
   if (kaisu_ < steps) {
     addCoinsCalc(steps);
     ++kaisu_;
-    showBalance(store_.QuillCoins + getCoins_ / steps * kaisu_);
+    showBalance(balance_ + getCoins_ / steps * kaisu_);
     tick_.step(store_.platform().audio);
     return false;
   }
 
   setup_.addCoinText->text = "+0";
   setup_.addCoins->setActive(false);
-  store_.QuillCoins += getCoins_;
-  showBalance(store_.QuillCoins);
+  showBalance(balance_ + getCoins_);
   if (getCoins_ > 0) store_.scene().instantiate(setup_.coinSE);
-  credited_ = true;
+  counted_ = true;
   return true;
 }
 

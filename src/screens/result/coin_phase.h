@@ -8,8 +8,8 @@ namespace quill {
 
 class systemScript;
 
-/// The result screen's last phase: counts the game's coins into the balance while a label counts them down,
-/// and credits them, once, when the count ends.
+/// The result screen's last phase: counts the game's coins into the balance while a label counts them down.
+/// The store has credited them already; this shows it.
 class CoinPhase {
  public:
   struct Setup {
@@ -19,20 +19,20 @@ class CoinPhase {
     /// The label of the coins still to be added.
     Ref<GameObject> addCoins;
     Ref<Text> addCoinText;
-    /// Heard when coins have been credited.
+    /// Heard when the coins have been counted in.
     Template coinSE;
   };
 
   CoinPhase(const Setup& setup, systemScript& store);
 
   void drawFirstFrame() const;
-  /// Reads the game's coins from the store again.
+  /// Reads the game's coins from the store again, after a mission's reward.
   void getCoinsReCalc();
   void start() { coinFlag_ = true; }
-  /// One frame of the count. True in the frame in which the coins are credited.
+  /// One frame of the count. True in the frame in which it ends.
   bool coinResultCalc();
 
-  bool credited() const { return credited_; }
+  bool counted() const { return counted_; }
 
  private:
   void addCoinsCalc(int steps) const;
@@ -41,10 +41,12 @@ class CoinPhase {
   const Setup& setup_;
   systemScript& store_;
   int getCoins_ = 0;
+  /// The balance before the game.
+  int balance_ = 0;
   /// The steps done (kaisu: count).
   int kaisu_ = 0;
   bool coinFlag_ = false;
-  bool credited_ = false;
+  bool counted_ = false;
   CountTick tick_{"coinGet"};
 };
 

@@ -1,8 +1,8 @@
 #include "screens/result/level_phase.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "data/experience.h"
 #include "data/system_script.h"
 #include "messages/level_recieve_message.h"
 #include "messages/score_recieve_message.h"
@@ -13,29 +13,27 @@ namespace {
 
 constexpr float kGagePlus = 1.f / 180;
 constexpr float kPauseSeconds = 1;
-/// A flatter curve than the store's `playerLevelSpan`.
-constexpr float kBaseThreshold = 250;
-constexpr float kThresholdGrowth = 1.04f;
 
 }  // namespace
 
 LevelPhase::LevelPhase(const Setup& setup, systemScript& store)
-    : setup_(setup), store_(store), getExp_(store.getExp + store.amariExp) {
-  store.exp += getExp_;
-  store.getExp = 0;
-  setFill(store.levelAmount);
+    : setup_(setup),
+      store_(store),
+      getExp_(store.lastGame.exp),
+      level_(store.lastGame.level),
+      nextExp_(store.lastGame.nextExp) {
+  setFill(store.lastGame.levelAmount);
 }
 
 void LevelPhase::drawFirstFrame() const { send(setup_.expObj, &ScoreRecieveMessage::ScoreCalc, getExp_); }
 
-// Whether there is a level-up is decided here, by the sum, and never by where a step of the gauge lands.
 void LevelPhase::splitExp() {
-  const float total = getExp_ + store_.nextExp * currentLevel_;
-  if (total >= store_.nextExp) {
-    getExp_ = total - store_.nextExp;
+  const Pour pour = pourPlayerExp(getExp_, currentLevel_, nextExp_);
+  if (pour.full) {
+    getExp_ = pour.leftover;
     expFlag_ = State::kFillingToLevelUp;
   } else {
-    targetLevel_ = total / store_.nextExp;
+    targetLevel_ = pour.fill;
     expFlag_ = State::kFillingToTarget;
   }
 }
@@ -51,7 +49,6 @@ bool LevelPhase::levelGageDrawCalc() {
     return false;
   }
   setFill(targetLevel_);
-  store_.levelAmount = targetLevel_;
   expFlag_ = State::kIdle;
   return true;
 }
@@ -62,9 +59,9 @@ void LevelPhase::fillStep() {
 }
 
 void LevelPhase::levelUp() {
-  ++store_.level;
-  store_.nextExp = kBaseThreshold * std::pow(kThresholdGrowth, float(store_.level));
-  send(setup_.levelRoot, &LevelRecieveMessage::ScoreCalc, float(store_.level));
+  ++level_;
+  nextExp_ = resultLevelSpan(level_);
+  send(setup_.levelRoot, &LevelRecieveMessage::ScoreCalc, float(level_));
   setup_.effPos->instantiate(setup_.levelUpEff);
   store_.scene().instantiate(setup_.levelUpSE);
   resetTimer_ = 0;

@@ -9,7 +9,8 @@ namespace quill {
 class systemScript;
 
 /// The result screen's second phase: pours the game's experience into the level gauge. Each full gauge raises
-/// the player's level and empties after a pause; what is left over goes on into the next.
+/// the player's level and empties after a pause; what is left over goes on into the next. The store holds the
+/// end of it already, so this only shows the way there.
 class LevelPhase {
  public:
   struct Setup {
@@ -24,7 +25,6 @@ class LevelPhase {
     Template levelUpSE;
   };
 
-  /// Takes the game's experience out of the store and into the player's total.
   LevelPhase(const Setup& setup, systemScript& store);
 
   void drawFirstFrame() const;
@@ -46,6 +46,9 @@ class LevelPhase {
   systemScript& store_;
   /// Experience that has no place on the gauge yet.
   float getExp_;
+  /// The level shown, and what it spans.
+  int level_;
+  float nextExp_;
   /// The gauge's fill, and where it will rest.
   float currentLevel_ = 0;
   float targetLevel_ = 0;

@@ -17,7 +17,7 @@ constexpr std::array<Fit, 3> kFits{{{-33.7f, 1.067f}, {-14.4f, 0.9558711f}, {0, 
 
 void levelScript::onEnable() {
   ScoreCalc(0);
-  ScoreCalc(float(setup_.Sys->get<systemScript>().level));
+  ScoreCalc(float(setup_.Sys->get<systemScript>().lastGame.level));
 }
 
 void levelScript::ScoreCalc(float level) {

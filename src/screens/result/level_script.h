@@ -5,8 +5,8 @@
 
 namespace quill {
 
-/// The player's level in up to three digits, which shrink as they grow in number. It shows the store's level
-/// each time it is switched on.
+/// The player's level in up to three digits, which shrink as they grow in number. Each time it is switched on
+/// it shows the level at which the last game began.
 class levelScript : public Component, public LevelRecieveMessage {
  public:
   /// The distance between digits that the centring is measured for, with the tens in the middle.

@@ -55,7 +55,7 @@ RankWatch::Outcome RankWatch::endWait(State next, Outcome outcome) {
 }
 
 RankWatch::Outcome RankWatch::isMyRankDataCalc() {
-  if (data_.currentRank >= data_.loginTimeRank) return endWait(State::kIdle, Outcome::kNothing);
+  if (data_.currentRank >= data_.loginTimeRank) return endWait(State::kIdle, Outcome::kRankKept);
 
   setup_.oldRankText->text = std::to_string(data_.loginTimeRank);
   setup_.newRankText->text = std::to_string(data_.currentRank);

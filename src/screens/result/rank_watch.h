@@ -22,7 +22,7 @@ class RankWatch {
   };
 
   /// How a wait has ended in this frame.
-  enum class Outcome { kNothing, kListArrived, kRankedUp, kTimedOut };
+  enum class Outcome { kNothing, kListArrived, kRankedUp, kRankKept, kTimedOut };
 
   explicit RankWatch(const Setup& setup);
 

@@ -49,7 +49,6 @@ void resultScript::drawFirstFrame() {
 }
 
 void resultScript::finishCoinPhase() {
-  save();
   showExits(true);
   updateBackendRecord();
 }
@@ -76,6 +75,7 @@ void resultScript::watchRanking() {
     case RankWatch::Outcome::kTimedOut: return drawWarningCalc();
     case RankWatch::Outcome::kListArrived: fire("rankingStart"); break;
     case RankWatch::Outcome::kRankedUp: fire("newRank"); break;
+    case RankWatch::Outcome::kRankKept: break;
   }
   hideMessages();
   setup_.score.tincle0Obj->setActive(false);
@@ -96,7 +96,6 @@ void resultScript::rankUpSECalc() { visit_->rankUpSound = scene().instantiate(se
 
 void resultScript::endNewRank() {
   visit_->rank.dismiss();
-  setup_.score.tincle0Obj->setActive(true);
   fire("newRankEnd");
 }
 
@@ -140,7 +139,7 @@ void resultScript::returnTitleButtonCalc() {
 }
 
 bool resultScript::leave(GameObject& destination, std::string_view trigger) {
-  if (!visit_->coins.credited() || visit_->destination) return false;
+  if (!visit_->coins.counted() || visit_->destination) return false;
   visit_->destination = destination;
   hideMessages();
   setup_.score.tincle0Obj->setActive(false);

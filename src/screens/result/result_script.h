@@ -12,8 +12,9 @@
 namespace quill {
 
 /// The result screen. It runs its phases in order, each started by the end of the one before: the score, the
-/// player's level, the mission panel's check, the coins. When the coins are credited it saves the player,
-/// updates the backend record and offers the exits; there is no way out before that.
+/// player's level, the mission panel's check, the coins. They count up what the store credited when the game
+/// ended (`systemScript::lastGame`). When the coins have been counted it updates the backend record and
+/// offers the exits; there is no way out before that.
 class resultScript : public Component, public ResultRecieveMessage {
  public:
   /// Something that is laid over the screen to say or ask one thing.
@@ -30,7 +31,7 @@ class resultScript : public Component, public ResultRecieveMessage {
     CoinPhase::Setup coins;
     RankWatch::Setup rank;
 
-    /// The buttons that are shown once the coins are credited.
+    /// The buttons that are shown once the coins are counted.
     std::vector<Ref<GameObject>> exitButtons;
     Message errorInfo;
     Message gemBoxConfirm;

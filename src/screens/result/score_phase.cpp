@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/experience.h"
 #include "data/system_script.h"
 #include "messages/score_recieve_message.h"
 #include "screens/result/result_texts.h"
@@ -10,7 +9,6 @@
 namespace quill {
 namespace {
 
-constexpr float kItemBonusShare = 0.15f;
 /// The share of the final score that one frame counts.
 constexpr float kCountShare = 0.02f;
 constexpr float kSparkleHeight = 189;
@@ -24,13 +22,7 @@ float sparkleWidth(float score) {
 
 }  // namespace
 
-ScorePhase::ScorePhase(const Setup& setup, systemScript& store)
-    : setup_(setup),
-      store_(store),
-      highScore_(store.highScore),
-      levelBonus_(levelBonusOf(store.level, store.lastScoreCash)),
-      itemBonus_(store.item3Flag ? store.lastScoreCash * kItemBonusShare : 0),
-      finalScore_(store.lastScoreCash + levelBonus_ + itemBonus_) {
+ScorePhase::ScorePhase(const Setup& setup, const systemScript& store) : setup_(setup), game_(store.lastGame) {
   setup.newRecord->setActive(false);
   setup.tincle0Obj->setActive(true);
   setText(*setup.resultText, texts::kResult, store.language);
@@ -41,36 +33,32 @@ ScorePhase::ScorePhase(const Setup& setup, systemScript& store)
 }
 
 void ScorePhase::drawFirstFrame() const {
-  send(setup_.highScoreObj, &ScoreRecieveMessage::ScoreCalc, highScore_);
-  send(setup_.levelBObj, &ScoreRecieveMessage::ScoreCalc, levelBonus_);
-  send(setup_.itemBObj, &ScoreRecieveMessage::ScoreCalc, itemBonus_);
-  setup_.tincle0Obj->scale = {sparkleWidth(finalScore_), kSparkleHeight, 1};
+  send(setup_.highScoreObj, &ScoreRecieveMessage::ScoreCalc, game_.highScore);
+  send(setup_.levelBObj, &ScoreRecieveMessage::ScoreCalc, game_.levelBonus);
+  send(setup_.itemBObj, &ScoreRecieveMessage::ScoreCalc, game_.itemBonus);
+  setup_.tincle0Obj->scale = {sparkleWidth(game_.finalScore), kSparkleHeight, 1};
 }
 
 bool ScorePhase::getNumCalc() {
   if (scoreFlag_) return false;
-  if (currentScore_ < finalScore_) {
+  if (currentScore_ < game_.finalScore) {
     // The sum of the steps can pass the final score, and must not pass the record with it.
-    const float scoreBunkatu = finalScore_ * kCountShare;
-    currentScore_ = std::min(currentScore_ + scoreBunkatu, finalScore_);
+    const float scoreBunkatu = game_.finalScore * kCountShare;
+    currentScore_ = std::min(currentScore_ + scoreBunkatu, game_.finalScore);
     show(currentScore_);
     return false;
   }
-  if (newRecord()) store_.highScore = finalScore_;
   scoreFlag_ = true;
   return true;
 }
 
 void ScorePhase::show(float score) const {
   send(setup_.finalScoreObj, &ScoreRecieveMessage::ScoreCalc, score);
-  if (score <= highScore_) return;
+  if (score <= game_.highScore) return;
   setup_.newRecord->setActive(true);
   send(setup_.highScoreObj, &ScoreRecieveMessage::ScoreCalc, score);
 }
 
-std::optional<int> ScorePhase::newRecord() const {
-  if (finalScore_ <= highScore_) return std::nullopt;
-  return static_cast<int>(finalScore_);
-}
+std::optional<int> ScorePhase::newRecord() const { return game_.newRecord(); }
 
 }  // namespace quill

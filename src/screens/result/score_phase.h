@@ -6,9 +6,10 @@
 namespace quill {
 
 class systemScript;
+struct GameOutcome;
 
-/// The result screen's first phase: adds the bonuses to the game's score, counts it up, and puts a new record
-/// into the store.
+/// The result screen's first phase: shows the bonuses on the game's score and counts it up to the final
+/// score, which is a new record if it passes the best.
 class ScorePhase {
  public:
   struct Setup {
@@ -29,7 +30,7 @@ class ScorePhase {
   };
 
   /// Takes the finished game from the store.
-  ScorePhase(const Setup& setup, systemScript& store);
+  ScorePhase(const Setup& setup, const systemScript& store);
 
   void drawFirstFrame() const;
   /// One frame of the count. True in the frame in which it ends.
@@ -42,11 +43,7 @@ class ScorePhase {
   void show(float score) const;
 
   const Setup& setup_;
-  systemScript& store_;
-  float highScore_;
-  float levelBonus_;
-  float itemBonus_;
-  float finalScore_;
+  const GameOutcome& game_;
   float currentScore_ = 0;
   bool scoreFlag_ = false;
 };

@@ -9,7 +9,7 @@
 namespace quill {
 
 /// The settings panel. Shortly after it opens it shows the store's settings, and from then on it writes the
-/// volumes to the store, where the audio buses follow them. It saves nothing.
+/// volumes to the store, where the audio buses follow them. The title saves them when the panel closes.
 class configScript : public Component {
  public:
   /// The animator of every button takes the triggers "Pressed" and "Off".

@@ -211,6 +211,8 @@ void titleScript::credit(Reward reward, int coins, const char* banner) {
   addCoinNum = coins;
   setup_.addCoinsText->text = banner;
   setup_.sysCash->QuillCoins += coins;
+  // In one save with the coins: no quit can keep them and lose the wait.
+  if (reward == Reward::kVideo) video_.startWaiting(platform().device.now());
   save();
   items_.itemFlagCalc();
 }
@@ -220,7 +222,7 @@ void titleScript::rewardSECalc() { scene().instantiate(setup_.coinGetScreenSE); 
 void titleScript::rewardedEndCalc() {
   setup_.AnmCash->setTrigger("rewardEnd");
   if (addCoinsFlag == Reward::kNone) return;
-  if (addCoinsFlag == Reward::kVideo) video_.startWaiting(platform().device.now());
+  if (addCoinsFlag == Reward::kVideo) video_.withdraw();
   count_.start(addCoinNum, items_.coinNum());
 }
 
@@ -231,9 +233,11 @@ void titleScript::configButtonCalc() {
   setup_.AnmCash->setTrigger("configOn");
 }
 
+// The volumes change with every move of a slider, and are kept when the panel closes.
 void titleScript::configOffButtonCalc() {
   click();
   setup_.AnmCash->setTrigger("configOff");
+  save();
 }
 
 void titleScript::languageButtonCalc(int language) {
@@ -246,11 +250,13 @@ void titleScript::languageButtonCalc(int language) {
 void titleScript::pushOnCalc() {
   setup_.pushOffButton->get<Animator>().setTrigger("Off");
   setup_.sysCash->pushFlag = true;
+  save();
 }
 
 void titleScript::pushOffCalc() {
   setup_.pushOnButton->get<Animator>().setTrigger("Off");
   setup_.sysCash->pushFlag = false;
+  save();
 }
 
 // Shared by all of the above.

@@ -39,11 +39,7 @@ void VideoOffer::step(DateTime now) {
 
 void VideoOffer::mrMaskCalc() { setup_.mrMask->setActive(!loaded()); }
 
-void VideoOffer::startWaiting(DateTime now) {
-  sysCash_->nextTime = now + nextRewardedTime;
-  withdraw();
-  send(sysCash_->object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
-}
+void VideoOffer::startWaiting(DateTime now) { sysCash_->nextTime = now + nextRewardedTime; }
 
 // Whole days do not count, so a calendar that was turned back never locks the offer for long.
 std::chrono::seconds VideoOffer::timeLeft(DateTime now) const { return (sysCash_->nextTime - now) % 24h; }

@@ -31,7 +31,7 @@ class VideoOffer {
   /// Once for each visit: says "Now Loading" if a video is due but not there yet.
   void rewardedVideoCheck(DateTime now);
   void step(DateTime now);
-  /// A video has paid: the next is due in ten minutes.
+  /// A video has paid: the next is due in ten minutes. The caller saves that with the coins.
   void startWaiting(DateTime now);
 
  private:

@@ -74,7 +74,6 @@ Ledger::Ledger(Game& game, Entries& entries)
       entries_(entries),
       stage_(game.stage()),
       store_(game.store()),
-      resultExits_(game.object("result/exits")),
       screen_(&stage_.logo),
       latest_(store_),
       settled_(store_),
@@ -90,10 +89,9 @@ void Ledger::check(const GameObject& screen) {
   const int change = store_.QuillCoins - latest_.QuillCoins;
   int due = 0;
   if (screen_ == &stage_.title) due = dueOnTitle(change);
-  if (screen_ == &stage_.result) due = dueOnResult();
+  if (screen_ == &stage_.play) due = dueOnPlay(change);
   if (screen_ == &stage_.customize) due = dueOnCustomize();
   if (screen_ == &stage_.gemBox) due = dueOnGemBox(change);
-  if (screen_ == &stage_.play) videosSettled_ = *videosWatched_;
   if (change != due) require(false, fmt::format("the balance has changed by {} instead of {}", change, due));
   require(store_.QuillCoins >= 0, "the balance is negative");
 
@@ -102,14 +100,15 @@ void Ledger::check(const GameObject& screen) {
     requireNoStepBack(latest_, store_);
     require(screen_ == &stage_.gemBox || prizesIn(store_) == prizesIn(latest_), "a prize without a box");
     latest_ = store_;
-    if (!gameUnderWay_ && !boxPaid_) settled_ = store_;
+    if (!gameUnderWay_) settled_ = store_;
   }
 }
 
 void Ledger::changeScreen(const GameObject& screen) {
   require(screen_ != &stage_.title || videosSettled_ == *videosWatched_, "a video has not been paid for");
-  require(screen_ != &stage_.result || !gameUnderWay_, "the earnings of a game have been left behind");
-  require(!boxPaid_, "a box has been paid for and left shut");
+  // A game that earned nothing changes nothing when it ends.
+  if (screen_ == &stage_.play && store_.lastGame.coinsEarned() == 0) gameUnderWay_ = false;
+  require(screen_ != &stage_.play || !gameUnderWay_, "the earnings of a game were not credited at its end");
 
   int itemsUsed = 0;
   if (&screen == &stage_.play) {
@@ -119,7 +118,6 @@ void Ledger::changeScreen(const GameObject& screen) {
   }
   require(itemsUsed == itemsPaid_, fmt::format("{} items for the price of {}", itemsUsed, itemsPaid_));
   itemsPaid_ = 0;
-  earned_ = int(store_.getCoins);
   screen_ = &screen;
 }
 
@@ -139,15 +137,16 @@ int Ledger::dueOnTitle(int change) {
   return 0;
 }
 
-int Ledger::dueOnResult() {
-  if (store_.daylyMissionFlag != latest_.daylyMissionFlag) {
-    require(gameUnderWay_, "a mission has been cleared too late to be paid");
-    earned_ += enter("mission", kMissionReward);
-  }
-  if (!gameUnderWay_ || !resultExits_.active()) return 0;
+// The game is credited, all at once, when it ends.
+int Ledger::dueOnPlay(int change) {
+  videosSettled_ = *videosWatched_;
+  const bool cleared = store_.daylyMissionFlag != latest_.daylyMissionFlag;
+  if (change == 0 && !cleared) return 0;
+  require(gameUnderWay_, "a game has been paid twice");
   gameUnderWay_ = false;
-  settled_ = store_;
-  return enter("earnings", earned_);
+  int due = enter("earnings", store_.lastGame.coins);
+  if (cleared) due += enter("mission", kMissionReward);
+  return due;
 }
 
 int Ledger::dueOnCustomize() {
@@ -164,18 +163,13 @@ int Ledger::dueOnCustomize() {
   return due;
 }
 
+// A box is paid for when it is opened, in the same save as its prize.
 int Ledger::dueOnGemBox(int change) {
   const int opened = game_.audio().plays("boxOpenSE") - boxesOpened_;
   boxesOpened_ += opened;
-  require(opened <= int(boxPaid_), "a box has been opened that was not paid for");
   require(prizesIn(store_) - prizesIn(latest_) <= opened, "more prizes than boxes");
-  if (opened > 0) {
-    boxPaid_ = false;
-    settled_ = store_;
-  }
-  if (change == 0 || boxPaid_) return 0;
-  boxPaid_ = true;
-  return enter("gem box", -kBoxPrice);
+  if (change == 0 && opened == 0) return 0;
+  return enter("gem box", -kBoxPrice * opened);
 }
 
 int Ledger::enter(const char* kind, int coins) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -27,8 +28,8 @@ class Ledger {
   /// After every frame, with the screen that is up.
   void check(const GameObject& screen);
 
-  /// The store as it was before the game or the shut box that is under way, and as it is. Only those are
-  /// undone by quitting, so a restart has to find something between these two.
+  /// The store as it was before the game that is under way, and as it is. Only that is undone by quitting,
+  /// so a restart has to find something between these two.
   const SavedGame& settled() const { return settled_; }
   const SavedGame& latest() const { return latest_; }
 
@@ -36,7 +37,7 @@ class Ledger {
   void changeScreen(const GameObject& screen);
   /// What this frame should have done to the balance, given what it has done.
   int dueOnTitle(int change);
-  int dueOnResult();
+  int dueOnPlay(int change);
   int dueOnCustomize();
   int dueOnGemBox(int change);
   int enter(const char* kind, int coins);
@@ -45,7 +46,6 @@ class Ledger {
   Entries& entries_;
   const Stage stage_;
   const systemScript& store_;
-  const GameObject& resultExits_;
   const GameObject* screen_;
   SavedGame latest_;
   SavedGame settled_;
@@ -55,10 +55,7 @@ class Ledger {
   /// Those that have paid coins, or were watched for more time.
   int videosSettled_ = 0;
   int itemsPaid_ = 0;
-  /// What the game that has just ended has earned so far.
-  int earned_ = 0;
   bool gameUnderWay_ = false;
-  bool boxPaid_ = false;
   int boxesOpened_;
 };
 
