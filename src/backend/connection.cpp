@@ -1,18 +1,17 @@
 #include "backend/connection.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace quill::backend {
 namespace {
-
-/// How long a statement may wait for a lock (SQLite) or take in all (PostgreSQL).
-constexpr int kPatienceMilliseconds = 3000;
 
 /// SOCI's `what()` lists the bound values, hashes among them, so only the bare message is passed on.
 std::string bareMessage(const soci::soci_error& error) {
@@ -26,17 +25,49 @@ __attribute__((no_sanitize("vptr"))) PGconn* postgresOf(soci::session& session) 
   return static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
 }
 
-template <typename Work>
-void translatingErrors(const Work& work) {
-  try {
-    work();
-  } catch (const soci::sqlite3_soci_error& error) {
-    throw DatabaseError(bareMessage(error),
-                        error.result() == SQLITE_CORRUPT || error.result() == SQLITE_NOTADB);
-  } catch (const soci::soci_error& error) {
-    throw DatabaseError(bareMessage(error));
+/// One call to the driver, which turns its failures into DatabaseErrors, and with `deadlines` the deadline
+/// of a call on `socket`.
+class Call {
+ public:
+  explicit Call(SocketWatchdog* deadlines = nullptr, int socket = -1)
+      : deadlines_(socket >= 0 ? deadlines : nullptr), socket_(socket) {
+    if (deadlines_ != nullptr) deadlines_->watch(socket_);
   }
-}
+  ~Call() {
+    if (deadlines_ != nullptr) deadlines_->forget(socket_);
+  }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+  template <typename Work>
+  void operator()(const Work& work) const {
+    try {
+      work();
+    } catch (const soci::sqlite3_soci_error& error) {
+      throw DatabaseError(bareMessage(error),
+                          error.result() == SQLITE_CORRUPT || error.result() == SQLITE_NOTADB);
+    } catch (const soci::soci_error& error) {
+      throwIfHungUp();
+      throw DatabaseError(bareMessage(error));
+    } catch (const std::exception&) {
+      // SOCI fails in ways of its own on a socket that was shut down under it.
+      throwIfHungUp();
+      throw;
+    }
+  }
+
+ private:
+  void throwIfHungUp() const {
+    constexpr auto kDeadline = Connection::kDeadline;
+    if (deadlines_ != nullptr && std::chrono::steady_clock::now() - begun_ >= kDeadline) {
+      throw DatabaseError("PostgreSQL did not answer within " + std::to_string(kDeadline.count()) + " ms");
+    }
+  }
+
+  SocketWatchdog* deadlines_;
+  int socket_;
+  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
+};
 
 /// SQLite would wait on a pipe for ever, for a writer that never comes.
 void requireFileOrNothing(const std::filesystem::path& file) {
@@ -69,37 +100,56 @@ struct Connection::Driver {
     }
   }
 
+  ~Driver() {
+    if (watchedSocket >= 0) close(watchedSocket);
+  }
+
   int nothing = 0;
   soci::indicator null = soci::i_null;
   bool frozen = false;
+  SocketWatchdog* deadlines = nullptr;
   /// Null for SQLite.
   PGconn* postgres = nullptr;
+  /// The database's socket under a number of our own. The driver closes its own in a failing call, and
+  /// another socket could get that number before the watchdog forgets it; this one stays ours till the end.
+  int watchedSocket = -1;
   soci::session session;
   std::unordered_map<std::string, soci::statement> statements;
 };
 
-Connection::Connection(const DatabaseUrl& url, Access access) : driver_(std::make_unique<Driver>()) {
+Connection::Connection(const DatabaseUrl& url, Access access, SocketWatchdog* deadlines)
+    : driver_(std::make_unique<Driver>()) {
+  driver_->deadlines = deadlines;
+  soci::session& session = driver_->session;
   if (url.isSqlite()) requireFileOrNothing(url.file());
-  translatingErrors([&] {
-    soci::session& session = driver_->session;
-    if (url.isSqlite() && access == Access::kFrozen) {
-      driver_->frozen = true;
-      session.open(*soci::factory_sqlite3(), url.connectString() + "?mode=ro&immutable=1");
-    } else if (url.isSqlite()) {
+  if (url.isSqlite() && access == Access::kFrozen) {
+    driver_->frozen = true;
+    Call()([&] { session.open(*soci::factory_sqlite3(), url.connectString() + "?mode=ro&immutable=1"); });
+    return;
+  }
+  if (url.isSqlite()) {
+    Call()([&] {
       session.open(*soci::factory_sqlite3(), url.connectString());
-      session << "PRAGMA busy_timeout = " << kPatienceMilliseconds;
+      session << "PRAGMA busy_timeout = " << kPatience.count();
       // With a write-ahead log readers never wait for the writer; FULL syncs it at every commit.
       session << "PRAGMA journal_mode = WAL";
       session << "PRAGMA synchronous = FULL";
       session << "PRAGMA foreign_keys = ON";
-    } else {
-      session.open(*soci::factory_postgresql(), url.connectString());
-      driver_->postgres = postgresOf(session);
-      session << "SET statement_timeout = " << kPatienceMilliseconds;
-      // A server of ours that freezes in a transaction must not keep its locks from the others.
-      session << "SET idle_in_transaction_session_timeout = " << 2 * kPatienceMilliseconds;
-      session << "SET client_min_messages = warning";
-    }
+    });
+    return;
+  }
+  // Connecting has a deadline of its own, connect_timeout.
+  Call()([&] {
+    session.open(*soci::factory_postgresql(), url.connectString());
+    driver_->postgres = postgresOf(session);
+  });
+  driver_->watchedSocket = fcntl(PQsocket(driver_->postgres), F_DUPFD_CLOEXEC, 0);
+  if (driver_->watchedSocket < 0) throw DatabaseError("No file is left to watch the database with");
+  Call(deadlines, driver_->watchedSocket)([&] {
+    session << "SET statement_timeout = " << kPatience.count();
+    // A server of ours that freezes in a transaction must not keep its locks from the others.
+    session << "SET idle_in_transaction_session_timeout = " << 2 * kPatience.count();
+    session << "SET client_min_messages = warning";
   });
 }
 
@@ -118,7 +168,7 @@ bool Connection::hungUp() const {
 
 void Connection::run(const std::string& sql, Values values, std::initializer_list<Target> targets,
                      const std::function<void()>& onRow) {
-  translatingErrors([&] {
+  Call(driver_->deadlines, driver_->watchedSocket)([&] {
     soci::statement& statement = driver_->prepared(sql);
     for (const Value& value : values) driver_->bind(statement, value);
     for (const Target& target : targets) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend/database.h"
+#include "backend/socket_watchdog.h"
 
 namespace quill::backend {
 
@@ -19,6 +20,10 @@ namespace quill::backend {
 ///
 /// Every failure is a DatabaseError. The connection is of no use after one: destroy it, which also rolls
 /// back the transaction it was in.
+///
+/// A PostgreSQL server that stops answering, frozen or cut off by the network, would keep a call waiting
+/// for ever: its socket still takes what is sent. So each call on PostgreSQL has a deadline, past which
+/// `deadlines` hangs up and the call fails.
 class Connection {
  public:
   /// A value to bind. An empty optional is NULL.
@@ -38,7 +43,16 @@ class Connection {
   /// to write. Only for a file that nobody writes meanwhile, and whose log holds nothing.
   enum class Access { kReadWrite, kFrozen };
 
-  explicit Connection(const DatabaseUrl& url, Access access = Access::kReadWrite);
+  /// How long a statement may wait for a lock (SQLite) or take in all (PostgreSQL, on its own clock).
+  static constexpr std::chrono::milliseconds kPatience{3000};
+  /// How long a call on PostgreSQL may take in all, including the network: more than kPatience, so that a
+  /// server that is slow but alive says so itself.
+  static constexpr std::chrono::milliseconds kDeadline = kPatience + std::chrono::seconds(2);
+
+  /// On PostgreSQL, `deadlines` (with kDeadline for its patience) keeps the deadline; without it a call
+  /// may wait for ever.
+  explicit Connection(const DatabaseUrl& url, Access access = Access::kReadWrite,
+                      SocketWatchdog* deadlines = nullptr);
   ~Connection();
 
   bool isSqlite() const;

@@ -20,12 +20,17 @@ bool logIsEmpty(const std::filesystem::path& file) {
 
 }  // namespace
 
+ConnectionPool::ConnectionPool(DatabaseUrl url) : url_(std::move(url)) {
+  if (!url_.isSqlite()) deadlines_.emplace(Connection::kDeadline);
+}
+
 std::unique_ptr<Connection> ConnectionPool::take() {
   while (std::unique_ptr<Connection> connection = takeIdle()) {
     if (!connection->hungUp()) return connection;
   }
   try {
-    return withSchema(std::make_unique<Connection>(url_));
+    return withSchema(std::make_unique<Connection>(url_, Connection::Access::kReadWrite,
+                                                   deadlines_ ? &*deadlines_ : nullptr));
   } catch (const DatabaseError& failure) {
     // A file that cannot be written can still let its players in. It is no help where another process may
     // write, or where the log holds commits that the file does not.

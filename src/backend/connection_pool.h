@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "backend/connection.h"
@@ -13,7 +14,7 @@ namespace quill::backend {
 /// this process alone that cannot be written is lent frozen, for reading.
 class ConnectionPool {
  public:
-  explicit ConnectionPool(DatabaseUrl url) : url_(std::move(url)) {}
+  explicit ConnectionPool(DatabaseUrl url);
 
   /// Returns `work(connection)`.
   template <typename Work>
@@ -46,6 +47,8 @@ class ConnectionPool {
   void giveBack(std::unique_ptr<Connection> connection);
 
   const DatabaseUrl url_;
+  /// For PostgreSQL only.
+  std::optional<SocketWatchdog> deadlines_;
   std::mutex sqliteWriter_;
   std::mutex idleMutex_;
   std::vector<std::unique_ptr<Connection>> idle_;

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <atomic>
 #include <deque>
 #include <thread>
@@ -88,6 +90,28 @@ TEST(Server, RidesOutAnOutageOfPostgres) {
   }
 }
 
+TEST(Server, AFrozenPostgresCostsEachRequestItsDeadlineAndNoMore) {
+  PostgresServer postgres;
+  BackendServer server(postgres.url());
+  Caller ada(server.url());
+  ada.join("Ada");  // Leaves open connections in the pool, which the freeze catches.
+
+  postgres.freeze();
+  const auto frozenAt = std::chrono::steady_clock::now();
+  inParallel(3, [&](int) {
+    Caller again(server.url());
+    again.token = ada.token;
+    again.objectId = ada.objectId;
+    EXPECT_EQ(again.setScore(1), 503);
+  });
+  EXPECT_EQ(ada.health(), 503);
+  EXPECT_LT(std::chrono::steady_clock::now() - frozenAt, 15s);
+
+  postgres.thaw();
+  EXPECT_EQ(ada.setScore(2), 204);
+  EXPECT_EQ(ada.find(ada.objectId).at(0).at("highScore"), 2);
+}
+
 TEST(Server, StalledClientsStarveNobody) {
   BackendServer server("", {"--workers", "1", "--timeout", "3600"});
   std::deque<RawConnection> stalled;
@@ -97,6 +121,36 @@ TEST(Server, StalledClientsStarveNobody) {
   }
   EXPECT_EQ(Caller(server.url()).signUp("Ada").status, 201);
   server.stop();
+}
+
+TEST(Server, HandsBackTheMemoryOfABurstOfConnections) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' allocators keep freed memory by design";
+#endif
+  constexpr int kBurst = 4000;
+  constexpr std::size_t kMebibyte = 1 << 20;
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::min<rlim_t>(files.rlim_max, kBurst + 100);
+  setrlimit(RLIMIT_NOFILE, &files);
+  if (files.rlim_cur < kBurst + 100) GTEST_SKIP() << "this test may not open enough files";
+
+  BackendServer server;
+  const std::size_t before = server.residentBytes();
+  {
+    std::deque<RawConnection> burst;
+    for (int i = 0; i < kBurst; ++i) ASSERT_TRUE(burst.emplace_back(server.port()).connected());
+    for (RawConnection& connection : burst)
+      connection.send("GET /health HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+    for (RawConnection& connection : burst) EXPECT_THAT(connection.readToEnd(), StartsWith("HTTP/1.1 200"));
+  }
+  // No race: the limit only keeps a server that never hands it back from hanging the test.
+  const auto patience = std::chrono::steady_clock::now() + 10s;
+  while (server.residentBytes() > before + 16 * kMebibyte && std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_LE(server.residentBytes(), before + 16 * kMebibyte)
+      << "from " << before / kMebibyte << " MiB to " << server.residentBytes() / kMebibyte << " MiB";
 }
 
 TEST(Server, HangsUpOnIdleAndDrippingClients) {
@@ -131,6 +185,36 @@ TEST(Server, RefusesOversizedBodiesAndWrongKeys) {
   EXPECT_EQ(Caller(server.url(), "kez").logIn("Ada", "p").status, 403);
   EXPECT_EQ(Caller(server.url()).logIn("Ada", "p").status, 403);
   EXPECT_EQ(Caller(server.url()).health(), 200);
+}
+
+// A proxy in front that read the body's length otherwise would take the rest for a request of its own.
+TEST(Server, RefusesARequestWhoseLengthIsInDoubt) {
+  BackendServer server;
+  const std::string smuggled = "GET /health HTTP/1.1\r\nHost: a\r\n\r\n";
+  const std::string length = "Content-Length: " + std::to_string(smuggled.size()) + "\r\n";
+  const std::string chunked = "Transfer-Encoding: chunked\r\n";
+  const std::string chunks = "\r\n0\r\n\r\n" + smuggled;
+  // All after the Host header.
+  const std::string requests[] = {
+      "Content-Length: 0\r\n" + length + "\r\n" + smuggled,
+      length + "Content-Length: 0\r\n\r\n" + smuggled,
+      length + chunked + chunks,
+      chunked + length + chunks,
+  };
+  for (const std::string& request : requests) {
+    RawConnection connection(server.port());
+    connection.send("POST /v1/users HTTP/1.1\r\nHost: a\r\n");
+    connection.send(request);
+    const std::string answer = connection.readToEnd();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 400")) << request;
+    EXPECT_THAT(answer, Not(HasSubstr("HTTP/1.1 200"))) << request;
+  }
+
+  RawConnection same(server.port());
+  same.send(
+      "GET /health HTTP/1.1\r\nHost: a\r\nConnection: close\r\nContent-Length: 0\r\nContent-Length: "
+      "0\r\n\r\n");
+  EXPECT_THAT(same.readToEnd(), StartsWith("HTTP/1.1 200")) << "the same length twice is one length";
 }
 
 TEST(Server, SaysWhyItCannotStart) {

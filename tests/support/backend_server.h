@@ -24,6 +24,7 @@ class BackendServer {
   /// For `Settings::backendUrl`.
   std::string url() const { return "http://" + address(); }
   std::string log() const { return daemon_->log(); }
+  std::size_t residentBytes() const { return daemon_->residentBytes(); }
 
   /// With SIGTERM.
   void stop();

@@ -35,11 +35,16 @@ class Daemon {
   void signal(int number);
   /// Returns once it stands still. SIGCONT lets it go on.
   void freeze();
+  /// The same for the program and the processes it has started, which may have left its group.
+  void freezeFamily();
+  void thawFamily();
   /// Waits for its end. Returns the exit code, or 128 plus the signal that killed it.
   int wait();
   /// Throws, quoting the log, if the program ends or five minutes pass before `ready` holds.
   void waitUntil(const std::function<bool()>& ready);
   std::string log() const;
+  /// How much of its memory is in RAM.
+  std::size_t residentBytes() const;
 
  private:
   bool ended(int waitFlags);

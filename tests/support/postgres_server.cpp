@@ -48,9 +48,14 @@ void PostgresServer::start() {
 }
 
 void PostgresServer::stop() {
+  thaw();  // A frozen server would never hear the signal.
   daemon_->signal(SIGQUIT);
   daemon_->wait();
 }
+
+void PostgresServer::freeze() { daemon_->freezeFamily(); }
+
+void PostgresServer::thaw() { daemon_->thawFamily(); }
 
 Daemon::Command PostgresServer::command(const std::string& program,
                                         std::vector<std::string> arguments) const {

@@ -22,6 +22,11 @@ class PostgresServer {
   void stop();
   void start();
 
+  /// Stops every process of it with SIGSTOP, as a network partition would leave it: its sockets take what
+  /// is sent but nothing comes back.
+  void freeze();
+  void thaw();
+
  private:
   Daemon::Command command(const std::string& program, std::vector<std::string> arguments) const;
 

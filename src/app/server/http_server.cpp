@@ -1,5 +1,6 @@
 #include "app/server/http_server.h"
 
+#include <malloc.h>
 #include <netdb.h>
 #include <strings.h>
 #include <sys/resource.h>
@@ -20,6 +21,10 @@ constexpr std::chrono::seconds kLongestWait{4};
 /// How long a stopping server lets its last answers drain.
 constexpr std::chrono::seconds kDrainTime{2};
 constexpr rlim_t kMaxOpenFiles = 16384;
+/// Each connection takes some 32 KiB while it is open. The allocator keeps what they leave among what is
+/// still in use, so a burst of connections would keep its peak for good unless it is handed back. That is
+/// worth a worker's moment once half of the most that were open, and at least this many, have closed.
+constexpr int kFewestClosedForTrim = 256;
 
 backend::Response overloaded() { return backend::failure(backend::kUnavailable, "The server is busy."); }
 
@@ -77,6 +82,30 @@ backend::Request headOf(MHD_Connection* connection, const char* path, const char
     request.token = authorisation.substr(kBearer.size());
   }
   return request;
+}
+
+/// The library reads the first of several lengths, and lets chunks win over a length, but a proxy in front
+/// may have read the body otherwise and taken the rest of it for a request of its own. HTTP has such
+/// requests refused, with the connection closed.
+bool lengthInDoubt(MHD_Connection* connection) {
+  struct Framing {
+    std::optional<std::string_view> length;
+    bool inDoubt = false;
+  } framing;
+  const auto note = [](void* seen, MHD_ValueKind /*kind*/, const char* key, std::size_t /*keySize*/,
+                       const char* value, std::size_t valueSize) {
+    auto& [length, inDoubt] = *static_cast<Framing*>(seen);
+    if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+      const std::string_view text(value != nullptr ? value : "", value != nullptr ? valueSize : 0);
+      inDoubt = inDoubt || (length && *length != text);
+      length = text;
+    }
+    return MHD_YES;
+  };
+  MHD_get_connection_values_n(connection, MHD_HEADER_KIND, note, &framing);
+  const bool chunked =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) != nullptr;
+  return framing.inDoubt || (chunked && framing.length);
 }
 
 bool announcesTooMuch(MHD_Connection* connection) {
@@ -140,11 +169,13 @@ HttpServer::~HttpServer() {
 
 void HttpServer::onConnection(void* self, MHD_Connection* connection, void** /*state*/,
                               MHD_ConnectionNotificationCode event) {
-  SocketWatchdog& watchdog = static_cast<HttpServer*>(self)->watchdog_;
+  auto& server = *static_cast<HttpServer*>(self);
   if (event == MHD_CONNECTION_NOTIFY_STARTED) {
-    watchdog.watch(socketOf(connection));
+    server.watchdog_.watch(socketOf(connection));
+    server.connectionsChanged(1);
   } else {
-    watchdog.forget(socketOf(connection));
+    server.watchdog_.forget(socketOf(connection));
+    server.connectionsChanged(-1);
   }
 }
 
@@ -155,6 +186,10 @@ MHD_Result HttpServer::onRequest(void* self, MHD_Connection* connection, const c
   auto& server = *static_cast<HttpServer*>(self);
   if (*state == nullptr) {
     *state = new Exchange{headOf(connection, path, method)};  // Until onRequestEnded.
+    // An answer now also stops the library from reading on, so whatever the client sent next is dropped.
+    if (lengthInDoubt(connection))
+      return respond(connection,
+                     backend::failure(backend::kBadRequest, "The length of the body is in doubt."));
     return announcesTooMuch(connection) ? respond(connection, backend::bodyTooLarge()) : MHD_YES;
   }
   auto& exchange = *static_cast<Exchange*>(*state);
@@ -195,6 +230,21 @@ bool HttpServer::handOver(MHD_Connection* connection, Exchange& exchange) {
     MHD_resume_connection(connection);
   });
   return true;
+}
+
+void HttpServer::connectionsChanged(int change) {
+  const std::lock_guard lock(mutex_);
+  openConnections_ += change;
+  peakConnections_ = std::max(peakConnections_, openConnections_);
+  const int closed = peakConnections_ - openConnections_;
+  if (stopping_ || trimming_ || closed < kFewestClosedForTrim || closed < peakConnections_ / 2) return;
+  peakConnections_ = openConnections_;
+  trimming_ = true;
+  workers_->add([this] {
+    malloc_trim(0);
+    const std::lock_guard lock(mutex_);
+    trimming_ = false;
+  });
 }
 
 bool HttpServer::stopping() {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/server/socket_watchdog.h"
 #include "app/server/worker_pool.h"
 #include "backend/service.h"
+#include "backend/socket_watchdog.h"
 
 namespace quill::server {
 
@@ -45,10 +45,12 @@ class HttpServer {
 
   /// Has a worker answer `exchange`. False when the server is stopping.
   bool handOver(MHD_Connection* connection, Exchange& exchange);
+  /// Counts the connections that are open, and hands memory back once many of them have closed.
+  void connectionsChanged(int change);
   bool stopping();
 
   backend::Service& service_;
-  SocketWatchdog watchdog_;
+  backend::SocketWatchdog watchdog_;
   std::optional<WorkerPool> workers_;
   std::optional<WorkerPool> passwordWorkers_;
 
@@ -57,6 +59,10 @@ class HttpServer {
   bool stopping_ = false;
   /// Exchanges that were handed over and whose answer has not gone out yet.
   int unanswered_ = 0;
+  int openConnections_ = 0;
+  /// The most that were open at once since memory was last handed back.
+  int peakConnections_ = 0;
+  bool trimming_ = false;
 
   MHD_Daemon* daemon_ = nullptr;
 };

@@ -1,15 +1,15 @@
-#include "app/server/socket_watchdog.h"
+#include "backend/socket_watchdog.h"
 
 #include <sys/socket.h>
 
-namespace quill::server {
+namespace quill::backend {
 namespace {
 
 constexpr std::chrono::milliseconds kRoundInterval{250};
 
 }  // namespace
 
-SocketWatchdog::SocketWatchdog(std::chrono::seconds patience)
+SocketWatchdog::SocketWatchdog(std::chrono::milliseconds patience)
     : patience_(patience), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 void SocketWatchdog::watch(int socket) {
@@ -33,4 +33,4 @@ void SocketWatchdog::run(const std::stop_token& stop) {
   }
 }
 
-}  // namespace quill::server
+}  // namespace quill::backend

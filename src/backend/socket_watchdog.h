@@ -6,13 +6,14 @@
 #include <thread>
 #include <unordered_map>
 
-namespace quill::server {
+namespace quill::backend {
 
-/// Hangs up on clients that take too long. The HTTP library's own time-out starts anew with every byte, so
-/// a client that sends a byte now and then could keep its connection for ever.
+/// Hangs up on the other side of a socket that takes too long: on an HTTP client, whose library's own
+/// time-out starts anew with every byte, so that a byte now and then would keep its connection for ever; and
+/// on a database that stops answering, which the driver would wait for without end.
 class SocketWatchdog {
  public:
-  explicit SocketWatchdog(std::chrono::seconds patience);
+  explicit SocketWatchdog(std::chrono::milliseconds patience);
 
   /// Gives `socket` its full time from now.
   void watch(int socket);
@@ -24,10 +25,10 @@ class SocketWatchdog {
 
   void run(const std::stop_token& stop);
 
-  const std::chrono::seconds patience_;
+  const std::chrono::milliseconds patience_;
   std::mutex mutex_;
   std::unordered_map<int, Clock::time_point> deadlines_;
   std::jthread thread_;
 };
 
-}  // namespace quill::server
+}  // namespace quill::backend
