@@ -1,7 +1,7 @@
-// One whole seeded game, played by the scripted player from the deal to the result screen, against the record
-// of it checked in beside this file: a hash of the rule state after every frame. A change of looks leaves it
-// alone; a change of a rule, of the physics or of the order of a float sum shows up as the first frame that
-// differs. docs/performance.md says how to re-pin it on purpose.
+// One whole seeded game, played by the scripted player from the deal until END has credited it, against the
+// record of it checked in beside this file: a hash of the rule state after every frame. A change of looks
+// leaves it alone; a change of a rule, of the physics or of the order of a float sum shows up as the first
+// frame that differs. docs/field.md says how to re-pin it on purpose.
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -27,11 +27,12 @@ constexpr float kAfterEnd = 2;
 class StateHash {
  public:
   template <class T>
-  requires std::is_arithmetic_v<T> StateHash& operator<<(T value) {
+  StateHash& operator<<(T value) {
     std::uint64_t bits = 0;
     if constexpr (std::is_same_v<T, float>) {
       bits = std::bit_cast<std::uint32_t>(value);
     } else {
+      static_assert(std::is_integral_v<T>, "a number of the rules");
       bits = static_cast<std::uint64_t>(value);
     }
     for (int i = 0; i < 8; ++i, bits >>= 8) hash_ = (hash_ ^ (bits & 0xff)) * 0x100000001b3;
@@ -160,9 +161,10 @@ TEST(PinnedGame, EveryFrameOfTheSeededGameKeepsItsRuleState) {
   const auto [mine, theirs] = std::mismatch(record.begin(), record.end(), pinned.begin(), pinned.end());
   const std::size_t frame = std::size_t(mine - record.begin());
   EXPECT_TRUE(mine == record.end() && theirs == pinned.end())
-      << "the rule state first differs from the pinned game's at frame " << frame << " of " << record.size()
-      << " (the pinned game has " << pinned.size() << "). If the rules have changed on purpose, re-pin with "
-      << kRepinVariable << "=1 and commit " << recordFile().filename();
+      << "the rule state first differs from the pinned game's at frame " << frame << " after the deal, of "
+      << record.size() << " (the pinned game has " << pinned.size()
+      << "). If the rules have changed on purpose, re-pin with " << kRepinVariable << "=1 and commit "
+      << recordFile().filename();
 }
 
 }  // namespace
