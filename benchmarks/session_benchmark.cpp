@@ -6,10 +6,10 @@
 
 #include "host/render/offscreen.h"
 #include "host/save/save_file.h"
+#include "one_game.h"
 #include "screen_name.h"
 #include "stopwatch.h"
 #include "support/player.h"
-#include "support/scripted_player.h"
 #include "support/tour.h"
 
 namespace quill::test {
@@ -54,26 +54,6 @@ class LogicTimer {
   long frames_ = 0;
   long mostWrites_ = 0;
 };
-
-/// From the title or a result, through a whole game and its level-ups, to the next result.
-void playOneGame(Game& game) {
-  // A promotion covers the way out.
-  const char* start = game.stage().title.active() ? "title/start" : "result/retry";
-  const bool free = game.runUntil([&] {
-    if (game.canTap("rankUp/close")) game.tap("rankUp/close");
-    return game.canTap(start);
-  });
-  if (!free) throw std::runtime_error("no game can be started");
-  game.tap(start);
-  game.waitFor("play");
-  ScriptedPlayer(game).playUntilTimeUp();
-  game.tap("timeUp/end");
-  // Not `waitFor`: searching the scene in every frame would take longer than the frames.
-  for (int seconds = 0; !game.stage().result.active() || !game.showing("result/exits"); ++seconds) {
-    if (seconds == 300) throw std::runtime_error("the result never comes");
-    game.runFor(1);
-  }
-}
 
 /// Every screen from the first start on, and a new player's first game, after which all the gems level up.
 void logic(benchmark::State& state) {

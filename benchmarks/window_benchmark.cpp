@@ -14,8 +14,10 @@
 #include "host/audio/mixer_output.h"
 #include "host/audio/sound_file.h"
 #include "host/window/window.h"
+#include "one_game.h"
 #include "screen_name.h"
 #include "stopwatch.h"
+#include "support/player.h"
 #include "support/real_program.h"
 #include "support/tour.h"
 #include "support/virtual_display.h"
@@ -95,6 +97,28 @@ void screens(benchmark::State& state) {
   }
 }
 
+enum class Idle { kTitle, kResult };
+
+/// A screen that waits for the player, in the real window at sixty frames a second: the CPU time of a frame,
+/// and the share of a core that it keeps busy.
+void idle(benchmark::State& state, Idle screen) {
+  constexpr int kSettleFrames = 600;
+  Showroom room;
+  Game game;
+  registerByTouch(game);
+  if (screen == Idle::kResult) playOneGame(game);
+  for (int frame = 0; frame < kSettleFrames; ++frame) {
+    game.step();
+    room.show(game);
+  }
+  const Stopwatch cpu(CLOCK_PROCESS_CPUTIME_ID);
+  for ([[maybe_unused]] auto iteration : state) {
+    game.step();
+    room.show(game);
+  }
+  state.counters["cores"] = cpu.milliseconds() / 1000 / (double(state.iterations()) * kFrameTime);
+}
+
 /// The most that this process has held in memory, its share of libraries, fonts and sounds included.
 double peakMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -142,6 +166,16 @@ BENCHMARK(firstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(screens)->Name("Window/Screens")->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(idle, title, Idle::kTitle)
+    ->Name("Window/Idle/Title")
+    ->Iterations(600)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(idle, result, Idle::kResult)
+    ->Name("Window/Idle/Result")
+    ->Iterations(600)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(memory)->Name("Window/Memory")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <random>
 
@@ -34,6 +36,10 @@ void play() {
 }  // namespace quill
 
 int main() {
+  // A rasterised picture is freed once the driver has its copy. Left to itself, the allocator would keep that
+  // memory for good; a block this large or larger goes back to the system when it is freed.
+  constexpr int kSmallestReturned = 96 << 10;
+  mallopt(M_MMAP_THRESHOLD, kSmallestReturned);
   try {
     quill::play();
     return EXIT_SUCCESS;

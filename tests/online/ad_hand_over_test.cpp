@@ -1,5 +1,3 @@
-// Needs only the ads client and the queue, so that the thread sanitizer's build of it stays small.
-
 #include <gtest/gtest.h>
 
 #include <thread>

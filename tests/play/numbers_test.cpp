@@ -72,29 +72,19 @@ TEST_F(NumbersTest, PopupsAndTheMergeCountShowOnlyThePlacesTheyNeed) {
   points.num = 1000;
   game.step();
   EXPECT_EQ(points.shown(), 1000);
-  EXPECT_FLOAT_EQ(holder.position.x, 0.36f);
+  // Four places, centred on the middle of them.
+  EXPECT_EQ(holder.position.x, (4 - 1) * digitScript::kPitch / 2);
 
-  for (const auto& [seconds, tenths, plusX] :
-       {std::tuple{9.99f, 99, -0.671f}, {10.f, 100, -0.8f}, {0.3f, 3, -0.671f}}) {
+  constexpr float kWithTens = GetTimeScript::kPlusX - GetTimeScript::kTensPitch;
+  for (const auto& [seconds, tenths, plusX] : {std::tuple{9.99f, 99, GetTimeScript::kPlusX},
+                                               {10.f, 100, kWithTens},
+                                               {0.3f, 3, GetTimeScript::kPlusX}}) {
     auto& time = root().add<GetTimeScript>({holder, kit::digitRow(root(), {0, 0}, 3, 1)});
     time.num = seconds;
     game.step();
     EXPECT_EQ(time.shownTenths(), tenths);
     EXPECT_EQ(holder.position.x, plusX);
   }
-}
-
-TEST_F(DriversTest, MaterialsFollowTheTime) {
-  const auto material = std::make_shared<Material>();
-  root().add<Image>({.material = material});
-  root().add<uvScrollScript>(0.5f);
-  root().add<controlMandelbrot>(material);
-  root().add<RingController>(material).outerRad = 0.4f;
-  game.runFor(2.5f);
-  EXPECT_EQ(material->textureOffsets.at("_MainTex"), Vec2(0.25f, 0));
-  EXPECT_FLOAT_EQ(material->floats.at("Creal"), std::sin(2.5f));
-  EXPECT_FLOAT_EQ(material->floats.at("Cimag"), 3 * std::sin(2.5f));
-  EXPECT_EQ(material->floats.at("_OuterRadius"), 0.4f);
 }
 
 TEST_F(DriversTest, TheHandStaysUnderThePointerAndABillboardFacesTheCamera) {

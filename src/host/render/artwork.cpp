@@ -1,7 +1,6 @@
 #include "host/render/artwork.h"
 
 #include <librsvg/rsvg.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -82,9 +81,6 @@ void ArtworkLoader::loadAhead() {
     throw FatalError("Pictures of the game are missing from " + folder.string() + ": " + missing);
   }
 
-  // A picture is freed once the driver has its copy. Left to itself, the allocator would keep that memory.
-  constexpr int kSmallestReturned = 96 << 10;
-  mallopt(M_MMAP_THRESHOLD, kSmallestReturned);
   worker_ =
       std::jthread([this, names = std::move(names)](const std::stop_token& stop) { work(stop, names); });
 }

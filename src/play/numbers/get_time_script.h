@@ -7,6 +7,10 @@ namespace quill {
 /// The time popup: draws a plus sign and `num` seconds with one decimal, once, in its first frame.
 class GetTimeScript : public Component {
  public:
+  /// Where the plus sign stands before the units, and how much further out the tens put it.
+  static constexpr float kPlusX = -0.671f;
+  static constexpr float kTensPitch = 0.129f;
+
   struct Setup {
     Ref<GameObject> plusPlace;
     /// Tenths, units and tens.
@@ -24,7 +28,7 @@ class GetTimeScript : public Component {
     const auto tenths = static_cast<long>(num * 10);
     if (num <= 0 || num > 99) return setup_.digits.setDigits(tenths);
     const bool hasTens = setup_.digits.show(tenths, 2) > 2;
-    setup_.plusPlace->position = {hasTens ? -0.8f : -0.671f, 0.114f, 0};
+    setup_.plusPlace->position = {hasTens ? kPlusX - kTensPitch : kPlusX, 0.114f, 0};
   }
 
   Setup setup_;

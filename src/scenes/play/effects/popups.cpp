@@ -68,7 +68,7 @@ Template timePopupTemplate() {
     };
     glyph("digits/point", -0.405f);
     popup.add<GetTimeScript>(
-        {.plusPlace = glyph("digits/plus", -0.671f).object(),
+        {.plusPlace = glyph("digits/plus", GetTimeScript::kPlusX).object(),
          .digits = {{glyph("digits/0", -0.3f), glyph("digits/0", -0.51f), glyph("digits/0", -0.65f)},
                     kit::digitSprites()}});
   });
