@@ -1,15 +1,22 @@
 #include "scenes/stage.h"
 
+#include <stdexcept>
+
 #include "platform/ui/canvas.h"
 
 namespace quill {
 namespace {
 
-GameObject& childOf(GameObject& parent, const std::string& name) {
+/// The names of the top-level objects, in scene order.
+constexpr std::array kTopLevel{"system",  "ads",  "rankingData", "logoScreen", "login", "title",
+                               "ranking", "play", "result",      "customize",  "gemBox"};
+constexpr const char* kPlayCanvas = "playCanvas";
+
+GameObject& childOf(const GameObject& parent, std::string_view name) {
   for (const auto& object : parent.children()) {
     if (object->name == name) return *object;
   }
-  return parent.addChild(name);
+  throw std::logic_error(parent.path() + " has no child " + std::string(name));
 }
 
 }  // namespace
@@ -28,10 +35,12 @@ Stage Stage::of(Scene& scene) {
           get("result"),
           get("customize"),
           get("gemBox"),
-          childOf(get("play"), "playCanvas")};
+          childOf(get("play"), kPlayCanvas)};
 }
 
 Stage Stage::create(Scene& scene) {
+  for (const char* name : kTopLevel) scene.root().addChild(name);
+  childOf(scene.root(), "play").addChild(kPlayCanvas);
   const Stage stage = of(scene);
   for (GameObject* screen : stage.screens()) {
     screen->setActive(false);

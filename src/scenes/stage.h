@@ -11,7 +11,7 @@ namespace quill {
 struct Stage {
   /// Makes them.
   static Stage create(Scene& scene);
-  /// Finds them again.
+  /// Finds them again, and throws when `create` has not made them: a scene without them is not the main one.
   static Stage of(Scene& scene);
 
   std::array<GameObject*, 8> screens() const {

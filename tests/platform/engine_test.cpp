@@ -123,6 +123,19 @@ TEST_F(EngineTest, MessagesReachOnlyRunningComponentsAndAFailureStaysWithTheRece
   EXPECT_EQ(off.heard, 0);
 }
 
+TEST_F(EngineTest, AMessageToAnObjectWithNoReceiverAtAllIsAWrongWire) {
+  GameObject& deaf = root().addChild("deaf");
+  deaf.add<Probe>(journal);
+  send(deaf, &Greeting::greet, 1);
+  EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr("deaf: nothing here takes")));
+
+  // Switched off, the object is still wired right, and stays silent.
+  deaf.add<Listener>().setEnabled(false);
+  deaf.setActive(false);
+  send(deaf, &Greeting::greet, 1);
+  EXPECT_THAT(game.takeFailures(), IsEmpty());
+}
+
 TEST_F(EngineTest, AScreensEnableStepCanMessageItsChildren) {
   GameObject& screen = switchedOff("screen");
   auto& display = screen.addChild("display").add<Listener>();

@@ -27,7 +27,7 @@ class Coins : public ScreenFixture {
 
 TEST_F(Coins, ABurstScattersACoinEveryThirdFrameAndAllReachTheCounter) {
   const Vec3 centre{-1, 1, 0};
-  const Handle<GameObject> emitter = field.spawn(coinBurstTemplate());
+  const Handle<GameObject> emitter = field.spawn(coinBurstTemplate(pool.object()));
   send(emitter, &CoinGeneRecieveMessage::getCoinsCalc, 20, centre);
   game.step(15);
   EXPECT_EQ(inFlight().size(), 5U);

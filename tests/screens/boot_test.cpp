@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/graphics/camera.h"
 #include "support/game.h"
 
@@ -21,6 +23,13 @@ TEST(BootTest, TheLoadingBarFillsAndTheLogoLeadsToTheLogin) {
   game.waitFor("login", 4);
   EXPECT_FALSE(game.stage().logo.active());
   EXPECT_EQ(game.audio().plays("logo"), 1);
+}
+
+TEST(BootTest, TheLoadingSceneHasNoStageAndLookingForOneAddsNothing) {
+  Game game({.start = StartAt::kLoading});
+  const std::size_t objects = game.scene().root().children().size();
+  EXPECT_THROW(game.stage(), std::logic_error);
+  EXPECT_EQ(game.scene().root().children().size(), objects);
 }
 
 TEST(BootTest, TheScreenIsCappedAndTheCameraSuitsItsShape) {

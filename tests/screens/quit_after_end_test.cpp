@@ -134,7 +134,8 @@ TEST(QuitAfterEnd, CoinsStillOnTheirWayAtEndAreCreditedWithTheGame) {
   play.store.QuillCoins = 1000;
   play.game.jumpTo(play.game.stage().play);
   play.game.runFor(1);
-  const Handle<GameObject> emitter = play.game.object("play/field").instantiate(coinBurstTemplate());
+  const Handle<GameObject> emitter =
+      play.game.object("play/field").instantiate(coinBurstTemplate(play.game.object("play/coinPool")));
   send(emitter, &CoinGeneRecieveMessage::getCoinsCalc, 30, Vec3(0, -3, 0));
   play.runOutOfTime();
   play.game.tap("timeUp/end");

@@ -125,6 +125,10 @@ void GameObject::deliver(const std::function<void(Component&)>& visit) {
   }
 }
 
+void GameObject::reportUnheard(const std::type_info& type) const {
+  scene_.report(*this, std::logic_error(std::string("nothing here takes ") + type.name()));
+}
+
 Mat4 GameObject::localMatrix() const {
   Mat4 matrix = rotation == kUnturned ? Mat4(1) : Mat4(rotationMatrix(rotation));
   for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];

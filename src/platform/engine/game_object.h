@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,9 @@ class GameObject : public Tracked {
 
   /// Calls `visit` with each running component, logging what it throws. `send` is built on this.
   void deliver(const std::function<void(Component&)>& visit);
+  /// Reports through the engine's failure hook that a message of `type` came to an object with no component,
+  /// running or not, that could ever take it: a wire that goes nowhere.
+  void reportUnheard(const std::type_info& type) const;
 
  private:
   friend class Scene;
@@ -129,12 +133,17 @@ class GameObject : public Tracked {
 };
 
 /// Calls `operation` at once on every running component of `target` that implements its interface:
-/// `send(Main, &MainRecieveMessage::MainScoreCalc, points)`. A message that nobody takes is dropped, and a
-/// failure inside one is logged and does not reach the sender. A receiver that is being switched on together
-/// with the sender gets its creation and enable steps first.
+/// `send(Main, &MainRecieveMessage::MainScoreCalc, points)`. A message to a gone object, a switched-off one
+/// or a switched-off receiver is dropped; one to an object that has no receiver of the interface at all is a
+/// wrong wire and is reported. A failure inside a receiver is logged and does not reach the sender. A
+/// receiver that is being switched on together with the sender gets its creation and enable steps first.
 template <class Interface, class... Params, class... Args>
 void send(const Handle<GameObject>& target, void (Interface::*operation)(Params...), Args&&... args) {
   if (!target) return;
+  const auto takes = [](const auto& component) {
+    return dynamic_cast<Interface*>(component.get()) != nullptr;
+  };
+  if (std::ranges::none_of(target->components(), takes)) return target->reportUnheard(typeid(Interface));
   target->deliver([&](Component& component) {
     if (auto* receiver = dynamic_cast<Interface*>(&component)) (receiver->*operation)(args...);
   });

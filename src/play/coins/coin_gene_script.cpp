@@ -1,7 +1,6 @@
 #include "play/coins/coin_gene_script.h"
 
-#include "platform/engine/scene.h"
-#include "play/coins/coin_obj_pool_script.h"
+#include "messages/coin_pool_recieve_message.h"
 
 namespace quill {
 namespace {
@@ -10,8 +9,6 @@ constexpr float kCoinCreateTime = 0.04f;
 constexpr float kScatter = 0.8f;
 
 }  // namespace
-
-void coinGeneScript::onEnable() { coinPool_ = scene().findWithTag(kCoinPoolTag); }
 
 void coinGeneScript::getCoinsCalc(int count, Vec3 position) {
   coinNums_ = count;

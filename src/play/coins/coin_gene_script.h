@@ -9,13 +9,15 @@ namespace quill {
 /// object.
 class coinGeneScript : public Component, public CoinGeneRecieveMessage {
  public:
+  /// The pool of the game's coins.
+  explicit coinGeneScript(GameObject& coinPool) : coinPool_(coinPool) {}
+
   void getCoinsCalc(int count, Vec3 position) override;
 
  private:
-  void onEnable() override;
   void onUpdate() override;
 
-  Handle<GameObject> coinPool_;
+  Ref<GameObject> coinPool_;
   Vec3 pos_{0, 0, 0};
   /// The coins to release, and those released so far. The emitter rides on the gem that paid them, so it is
   /// switched off while that gem is away, and goes on where it stopped when the gem is back.

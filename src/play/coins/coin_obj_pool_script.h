@@ -5,8 +5,6 @@
 
 namespace quill {
 
-inline constexpr const char* kCoinPoolTag = "coinPool";
-
 /// The coins of one game and the effects of their arrival, made when the pool is switched on and destroyed
 /// when it is switched off. A request that finds none free is dropped. The pool's object lies at the world's
 /// origin.

@@ -4,7 +4,6 @@
 
 #include "data/system_script.h"
 #include "messages/score_recieve_message.h"
-#include "platform/engine/scene.h"
 #include "play/coins/coin_obj_pool_script.h"
 #include "play/field/tum_script.h"
 #include "play/gem/field_kind.h"
@@ -24,16 +23,13 @@ bool withinOneCell(float a, float b) {
 }  // namespace
 
 void coinScript::onCreate() {
-  goal_ = scene().findWithTag(kCoinGoalTag);
-  coinPool_ = scene().findWithTag(kCoinPoolTag);
-  coinNum_ = scene().findWithTag(kCoinNumTag);
-  sysObjCash_ = findStore(scene());
-  mainCash_ = scene().findWithTag(kFieldTag)->get<tumScript>();
+  sysObjCash_ = setup_.sysObj->get<systemScript>();
+  mainCash_ = setup_.Main->get<tumScript>();
 }
 
 void coinScript::onEnable() {
   moveFlag = false;
-  targetPos_ = goal_->worldPosition();
+  targetPos_ = setup_.goal->worldPosition();
   t_ = 0;
   speed_ = 1;
 }
@@ -50,18 +46,18 @@ void coinScript::onUpdate() {
 }
 
 void coinScript::coinCollisionCalc() {
-  send(coinPool_, &CoinPoolRecieveMessage::OnCoinGetEff);
+  send(setup_.coinPool, &CoinPoolRecieveMessage::OnCoinGetEff);
   if (mainCash_->gameRecorded()) {
     // END can come before the last coins of a burst have landed; the game is credited already.
     sysObjCash_->creditLateCoin();
     object().setActive(false);
-    send(coinNum_, &ScoreRecieveMessage::ScoreCalc, float(sysObjCash_->lastGame.coins));
+    send(setup_.coinNum, &ScoreRecieveMessage::ScoreCalc, float(sysObjCash_->lastGame.coins));
     return;
   }
   sysObjCash_->getCoins += 1;
   mainCash_->mission.count(MissionEvent::kCoinCollected);
   object().setActive(false);
-  send(coinNum_, &ScoreRecieveMessage::ScoreCalc, sysObjCash_->getCoins);
+  send(setup_.coinNum, &ScoreRecieveMessage::ScoreCalc, sysObjCash_->getCoins);
 }
 
 bool coinScript::atGoal() const {

@@ -8,15 +8,24 @@ namespace quill {
 class systemScript;
 class tumScript;
 
-/// The tags of the place that coins fly to and of the display that counts them.
-inline constexpr const char* kCoinGoalTag = "coinGoal";
-inline constexpr const char* kCoinNumTag = "coinNum";
 inline constexpr int kCoinLayer = 24;
 
 /// One coin of the pool. It waits for its clip to let it go, flies to the counter faster and faster, and is
 /// collected, once, when it is there or has flown for a second.
 class coinScript : public Component, public coinRecieveMessage {
  public:
+  struct Setup {
+    /// Where coins fly to, and the display that counts them.
+    Ref<GameObject> goal;
+    Ref<GameObject> coinNum;
+    /// The pool that the coin belongs to, the store (`systemScript`) and the field (`tumScript`).
+    Ref<GameObject> coinPool;
+    Ref<GameObject> sysObj;
+    Ref<GameObject> Main;
+  };
+
+  explicit coinScript(const Setup& setup) : setup_(setup) {}
+
   /// Set by the coin's clip: starts the flight.
   bool moveFlag = false;
 
@@ -30,9 +39,7 @@ class coinScript : public Component, public coinRecieveMessage {
 
   bool atGoal() const;
 
-  Handle<GameObject> goal_;
-  Handle<GameObject> coinPool_;
-  Handle<GameObject> coinNum_;
+  Setup setup_;
   Handle<systemScript> sysObjCash_;
   Handle<tumScript> mainCash_;
   Vec3 targetPos_{0, 0, 0};

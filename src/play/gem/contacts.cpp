@@ -20,7 +20,7 @@ bool isExposedGem(const GameObject& object) {
 
 }  // namespace
 
-void rangeCollisionScript::onCreate() { MainCash = scene().findWithTag(kFieldTag)->get<tumScript>(); }
+void rangeCollisionScript::onCreate() { MainCash = field_->get<tumScript>(); }
 
 void rangeCollisionScript::onTriggerEnter(GameObject& other) {
   const auto* gem = other.find<tumType>();

@@ -11,6 +11,9 @@ class tumScript;
 /// turn, so the light floods a whole run of one kind; a diamond lights only its own neighbours, of any kind.
 class rangeCollisionScript final : public Component {
  public:
+  /// `field` holds the `tumScript`.
+  explicit rangeCollisionScript(GameObject& field) : field_(field) {}
+
   /// Lights the gems that the trigger holds already, and so the whole run, in this frame: a finger that
   /// reached one of them before its light would have to leave it and come back.
   void lightWhatItHolds();
@@ -19,6 +22,7 @@ class rangeCollisionScript final : public Component {
   void onCreate() override;
   void onTriggerEnter(GameObject& other) override;
 
+  Ref<GameObject> field_;
   Handle<tumScript> MainCash;
 };
 

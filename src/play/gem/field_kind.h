@@ -22,9 +22,8 @@ inline constexpr int kFirstGemLayer = 9;
 inline constexpr int kDiamondLayer = 15;
 inline constexpr int kRawStoneLayer = 20;
 
-/// The tag of every gem, and of the field.
+/// The tag of every gem.
 inline constexpr const char* kGemTag = "tum";
-inline constexpr const char* kFieldTag = "Main";
 
 constexpr int slotOfKind(int kind) {
   if (kind == kDiamondKind) return kSpecialSlot;

@@ -3,7 +3,6 @@
 #include "data/system_script.h"
 #include "messages/gem_effect_recieve_message.h"
 #include "platform/animation/animator.h"
-#include "platform/engine/scene.h"
 #include "platform/graphics/gem_view.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -29,13 +28,16 @@ constexpr bool drawsRawStone(int isSP, bool boosted) { return isSP >= 20 && isSP
 
 }  // namespace
 
-tumType::tumType(Setup setup) : parts_(std::move(setup.parts)), effects_(std::move(setup.effects)) {}
+tumType::tumType(Setup setup)
+    : parts_(std::move(setup.parts)),
+      effects_(std::move(setup.effects)),
+      partners_(std::move(setup.partners)) {}
 
 void tumType::onCreate() {
-  MainCash = scene().findWithTag(kFieldTag)->get<tumScript>();
-  SysObjCash = findStore(scene());
-  coinObjPool = scene().findWithTag(kCoinPoolTag);
-  effPool = scene().findWithTag(kEffectPoolTag);
+  MainCash = partners_.Main->get<tumScript>();
+  SysObjCash = partners_.sysObj->get<systemScript>();
+  coinObjPool = partners_.coinPool;
+  effPool = partners_.effPool;
   AnmCash = object().get<Animator>();
   MyRigidBody2D = object().get<RigidBody>();
 }

@@ -65,6 +65,15 @@ struct GemEffects {
   Template zoneFire_lSE;
 };
 
+/// The objects of the play screen that a gem deals with: the field (`tumScript`), the store (`systemScript`),
+/// the coin pool and the pool of merge effects.
+struct GemPartners {
+  Ref<GameObject> Main;
+  Ref<GameObject> sysObj;
+  Ref<GameObject> coinPool;
+  Ref<GameObject> effPool;
+};
+
 /// One gem ("tum") of the field. It is made once a game; each time it is switched on it starts a new life
 /// with a freshly drawn kind. It grows as gems are merged into it, and bursts by its merge count once it has
 /// been left alone for a while.
@@ -76,6 +85,7 @@ class tumType final : public Component, public IRecieveMessage {
   struct Setup {
     GemParts parts;
     GemEffects effects;
+    GemPartners partners;
   };
 
   static constexpr float kSingleRadius = 0.35f;
@@ -215,6 +225,7 @@ class tumType final : public Component, public IRecieveMessage {
 
   GemParts parts_;
   GemEffects effects_;
+  GemPartners partners_;
   Handle<tumScript> MainCash;
   Handle<systemScript> SysObjCash;
   Handle<RigidBody> MyRigidBody2D;

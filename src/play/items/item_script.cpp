@@ -1,7 +1,6 @@
 #include "play/items/item_script.h"
 
 #include "data/system_script.h"
-#include "platform/engine/scene.h"
 #include "platform/physics/rigid_body.h"
 #include "play/items/homing.h"
 #include "play/screen/ui_script.h"
@@ -20,13 +19,13 @@ constexpr float kLingerSeconds = 2;
 }  // namespace
 
 void ItemScript::onEnable() {
-  targetPos_ = scene().findWithTag(kItemGoalTag)->worldPosition();
+  targetPos_ = setup_.partners.goal->worldPosition();
   speed_ = kFirstSpeed;
   object().get<RigidBody>().setSimulated(false);
 }
 
 void ItemScript::ItemCalc(int slot) {
-  kind_ = findStore(scene()).set[slot];
+  kind_ = setup_.partners.sysObj->get<systemScript>().set[slot];
   setup_.gem->show(itemPicture(kind_));
   enter(Phase::kHovering);
 }
@@ -39,9 +38,8 @@ void ItemScript::onUpdate() {
 }
 
 void ItemScript::ItemCollisionCalc() {
-  const auto canvas = scene().findWithTag(kCanvasTag);
-  send(canvas, &UIRecieveMessage::drawStone, kind_);
-  send(canvas, &UIRecieveMessage::itemSetEffCalc);
+  send(setup_.partners.canvas, &UIRecieveMessage::drawStone, kind_);
+  send(setup_.partners.canvas, &UIRecieveMessage::itemSetEffCalc);
   object().get<RigidBody>().setSimulated(false);
   setup_.gem->show(GemView::kNothing);
   setup_.ray->setActive(false);

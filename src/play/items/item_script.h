@@ -8,8 +8,6 @@
 
 namespace quill {
 
-/// The tag of the object that items fly to. It lies inside the item slot's trigger.
-inline constexpr const char* kItemGoalTag = "goal";
 inline constexpr int kItemLayer = 21;
 
 /// What an item shows of its gem: the gem itself, but every zone gem, whichever it is, as one dark picture,
@@ -23,7 +21,17 @@ constexpr int itemPicture(int gemId) {
 /// faster. Its object needs a rigid body, and never outlasts its game.
 class ItemScript : public Component, public ItemRecieveMessage {
  public:
+  /// The objects of the play screen that an item deals with.
+  struct Partners {
+    /// What the item flies to. It lies inside the item slot's trigger.
+    Ref<GameObject> goal;
+    /// The play screen (`UIScript`) and the store (`systemScript`).
+    Ref<GameObject> canvas;
+    Ref<GameObject> sysObj;
+  };
+
   struct Setup {
+    Partners partners;
     Ref<GemView> gem;
     Ref<GameObject> ray;
     Ref<ParticleSystem> particleObj;

@@ -6,8 +6,6 @@
 
 namespace quill {
 
-inline constexpr const char* kEffectPoolTag = "effPool";
-
 /// The effects of merges, which come too often to be made each time. Its object stands at the origin.
 class effectPoolScript final : public Component, public effPoolRecieveMessage {
  public:

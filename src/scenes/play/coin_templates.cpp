@@ -21,13 +21,13 @@ constexpr float kCoinSize = 0.36f;
 constexpr float kAppearSeconds = 0.2f;
 constexpr float kFlightSeconds = 1;
 
-void buildCoin(GameObject& coin) {
+void buildCoin(GameObject& coin, const coinScript::Setup& partners) {
   coin.setActive(false);
   coin.tag = "coin";
   coin.layer = kCoinLayer;
   coin.order = kHudOrder + 1;
   coin.add<Collider>({.role = ColliderRole::kGhost, .radius = 0.1f});
-  auto& script = coin.add<coinScript>();
+  auto& script = coin.add<coinScript>(partners);
 
   GameObject& body = coin.addChild("body");
   body.addChild("trail").add<ParticleSystem>({.sprite = "fx/spark",
@@ -45,7 +45,7 @@ void buildCoin(GameObject& coin) {
   // makes the arc.
   Random& chance = coin.scene().engine().effectsRandom();
   const Vec3 swing{chance.within(-1.2f, 1), chance.within(-0.7f, -0.2f), 0};
-  const auto arc = [&coin, &body, swing, goal = coin.scene().findWithTag(kCoinGoalTag)](float out) {
+  const auto arc = [&coin, &body, swing, goal = partners.goal](float out) {
     constexpr float kSwingsBackWithin = 3;
     const float away = std::min(glm::distance(coin.position, goal->worldPosition()) / kSwingsBackWithin, 1.f);
     body.position = swing * out * eased(Ease::kOut, away);
@@ -61,11 +61,13 @@ void buildCoin(GameObject& coin) {
 
 }  // namespace
 
-Template coinBurstTemplate() {
-  return {"coinGene", [](GameObject& emitter) { emitter.add<coinGeneScript>(); }};
+Template coinBurstTemplate(GameObject& coinPool) {
+  return {"coinGene", [&coinPool](GameObject& emitter) { emitter.add<coinGeneScript>(coinPool); }};
 }
 
-Template coinTemplate() { return {"QuillCoin", buildCoin}; }
+Template coinTemplate(const coinScript::Setup& partners) {
+  return {"QuillCoin", [partners](GameObject& coin) { buildCoin(coin, partners); }};
+}
 
 Template coinArrivalTemplate() {
   return {"coinGetEff", [](GameObject& effect) {

@@ -79,33 +79,34 @@ void buildField(const FieldWiring& wiring) {
                                   .lastLayer = kRawStoneLayer});
 
   GameObject& effPool = root.addChild("effPool");
-  effPool.tag = kEffectPoolTag;
   effPool.add<effectPoolScript>({.combineEff = mergeEffect(), .zoneCombineEff = bigMergeEffect()});
   GameObject& sePool = root.addChild("sePool");
   sePool.add<SEPoolScript>({.mergeSE = pooledSound("merge"), .highMergeSE = pooledSound("highMergeSE")});
 
   GameObject& Main = wiring.Main;
-  Main.tag = kFieldTag;
-  auto& field = Main.add<tumScript>({.canvas = wiring.canvas,
-                                     .scoreObj = wiring.scoreObj,
-                                     .MainTime = wiring.MainTime,
-                                     .ZoneTime = wiring.ZoneTime,
-                                     .adObj = wiring.adObj,
-                                     .sePoolObj = sePool,
-                                     .gemRoot = Main.addChild("gems"),
-                                     .effectRoot = Main.addChild("effects"),
-                                     .tumObj = gemTemplate(wiring.coinGene),
-                                     .ItemObj = wiring.ItemObj,
-                                     .ItemUseSE = kit::sound("ItemUseSE"),
-                                     .diamondSE = kit::sound("diamondSE"),
-                                     .zone = {.gauge = wiring.zoneGauge,
-                                              .bgCtrl = sky.bgCtrl,
-                                              .normalP = sky.normalP,
-                                              .zoneP = sky.zoneP,
-                                              .returnParticle = zoneWaveEffect(kClusterCentre.y),
-                                              .mainBGM = wiring.mainBGM,
-                                              .zoneBGM = wiring.zoneBGM},
-                                     .blackGauge = wiring.blackGauge});
+  auto& field = Main.add<tumScript>(
+      {.canvas = wiring.canvas,
+       .scoreObj = wiring.scoreObj,
+       .MainTime = wiring.MainTime,
+       .ZoneTime = wiring.ZoneTime,
+       .adObj = wiring.adObj,
+       .sePoolObj = sePool,
+       .gemRoot = Main.addChild("gems"),
+       .effectRoot = Main.addChild("effects"),
+       .tumObj = gemTemplate(
+           wiring.coinGene,
+           {.Main = Main, .sysObj = wiring.sysObj, .coinPool = wiring.coinPool, .effPool = effPool}),
+       .ItemObj = wiring.ItemObj,
+       .ItemUseSE = kit::sound("ItemUseSE"),
+       .diamondSE = kit::sound("diamondSE"),
+       .zone = {.gauge = wiring.zoneGauge,
+                .bgCtrl = sky.bgCtrl,
+                .normalP = sky.normalP,
+                .zoneP = sky.zoneP,
+                .returnParticle = zoneWaveEffect(kClusterCentre.y),
+                .mainBGM = wiring.mainBGM,
+                .zoneBGM = wiring.zoneBGM},
+       .blackGauge = wiring.blackGauge});
 
   GameObject& threads = Main.addChild("threads");
   threads.order = field_order::kOverGems;

@@ -11,11 +11,14 @@ class AudioSource;
 struct FieldWiring {
   /// The play root, at the origin. The sky, the walls and the pools are added to it.
   GameObject& root;
-  /// Two empty objects at the origin. `Main`, which comes after the clock in scene order, gets its tag and
+  /// Two empty objects at the origin. `Main`, which comes after the clock in scene order, gets
   /// the `tumScript`; `grav` gets its place and the `PointEffector`.
   GameObject& Main;
   GameObject& grav;
   GameObject& adObj;
+  /// The store and the pool of a game's coins, which the gems deal with.
+  GameObject& sysObj;
+  GameObject& coinPool;
   /// The play screen, with an animator that takes "blackImgStart" and "zoneStart".
   GameObject& canvas;
   /// The objects of the `timeScript`, the `zoneTimerScript` and the score's `scoreScript`.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/scene.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
 #include "scenes/kit/palette.h"
@@ -25,7 +24,7 @@ void approach(float& value, bool on) {
 
 void GemLighting::onCreate() {
   gem_ = object().get<tumType>();
-  field_ = scene().findWithTag(kFieldTag)->get<tumScript>();
+  field_ = parts_.field->get<tumScript>();
 }
 
 void GemLighting::onEnable() {

@@ -22,6 +22,8 @@ class GemLighting : public Component {
     Ref<Image> fuse;
     /// Is scaled and shaken.
     Ref<GameObject> body;
+    /// Holds the `tumScript`.
+    Ref<GameObject> field;
   };
 
   explicit GemLighting(Setup setup) : parts_(std::move(setup)) {}

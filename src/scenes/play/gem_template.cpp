@@ -219,14 +219,14 @@ GemEffects gemEffects(const Template& coinGene) {
           .zoneFire_lSE = sound("zoneFire_lSE")};
 }
 
-void buildGem(GameObject& object, const GemEffects& effects) {
+void buildGem(GameObject& object, const GemEffects& effects, const GemPartners& partners) {
   object.tag = kGemTag;
   object.add<RigidBody>({.mass = 0.1f, .gravityScale = 0.25f, .linearDamping = 2, .angularDamping = 2});
   object.add<Collider>({.radius = kRadius, .friction = 0.2f, .restitution = 0.1f});
   auto& touch = object.add<Collider>({.role = ColliderRole::kTouch, .radius = kRadius});
   GameObject& range = object.addChild("CircleRange");
   auto& rangeCircle = range.add<Collider>({.role = ColliderRole::kTrigger, .radius = kRangeRadius});
-  range.add<rangeCollisionScript>();
+  range.add<rangeCollisionScript>(*partners.Main);
 
   GameObject& raised = object.addChild("look");
   GameObject& pulse = raised.addChild("pulse");
@@ -259,14 +259,16 @@ void buildGem(GameObject& object, const GemEffects& effects) {
                                              .mNumImg = addLabel(upright),
                                              .CircleTuch = touch,
                                              .CircleRange = rangeCircle},
-                                   .effects = effects});
+                                   .effects = effects,
+                                   .partners = partners});
   auto& lighting = object.add<GemLighting>({.mesh = mesh,
                                             .stone = stone,
                                             .litRim = litRim,
                                             .chainRim = chainRim,
                                             .aura = aura,
                                             .fuse = fuse,
-                                            .body = body});
+                                            .body = body,
+                                            .field = partners.Main});
 
   const Joints joints{.pulse = pulse, .squeeze = squeeze, .tremble = body};
   addMergeClips(animator, joints, lighting.glow);
@@ -276,8 +278,10 @@ void buildGem(GameObject& object, const GemEffects& effects) {
 
 }  // namespace
 
-Template gemTemplate(const Template& coinGene) {
-  return {"tumObj", [effects = gemEffects(coinGene)](GameObject& object) { buildGem(object, effects); }};
+Template gemTemplate(const Template& coinGene, const GemPartners& partners) {
+  return {"tumObj", [effects = gemEffects(coinGene), partners](GameObject& object) {
+            buildGem(object, effects, partners);
+          }};
 }
 
 }  // namespace quill

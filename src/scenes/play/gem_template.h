@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/engine/template.h"
+#include "play/gem/tum_type.h"
 
 namespace quill {
 
-/// A gem of the field, with its body, looks, clips and effects. `coinGene` emits the coins of its bursts.
-Template gemTemplate(const Template& coinGene);
+/// A gem of the field, with its body, looks, clips and effects. `coinGene` emits the coins of its bursts. The
+/// pool of merge effects in `partners` is made by the field.
+Template gemTemplate(const Template& coinGene, const GemPartners& partners);
 
 }  // namespace quill

@@ -51,16 +51,19 @@ LevelPill levelPill(GameObject& bar) {
   return {.level = level, .gauge = kit::gauge(pill, "levelGauge", {0, -18}, {164, 22})};
 }
 
-GameObject& coinPill(GameObject& bar) {
+struct CoinPill {
+  GameObject& goal;
+  GameObject& count;
+};
+
+CoinPill coinPill(GameObject& bar) {
   constexpr Vec2 kCoinAt{-70, 0};
   GameObject& pill = kit::pill(bar, "coinPlate", {kSideX, kTopRow}, kSidePill);
   GameObject& coin = kit::picture(pill, "ui/coin", kCoinAt, Vec2(68)).object();
   scoreScript& count = kit::number(pill, "coins", {30, 0}, 50, 124, kit::kCoinGold);
-  count.object().tag = kCoinNumTag;
   kit::playOnRise(pill, bump(coin, 1.35f), [&count] { return float(count.shown()); });
   GameObject& goal = pill.addChild("coinRoot", kCoinAt);
-  goal.tag = kCoinGoalTag;
-  return goal;
+  return {.goal = goal, .count = count.object()};
 }
 
 /// The kind of gem that has become more frequent, in a ring that runs out.
@@ -127,11 +130,13 @@ TopBar buildTopBar(GameObject& page) {
   GameObject& bar = page.addChild("topBar");
   GameObject& score = scorePlate(bar);
   const LevelPill level = levelPill(bar);
+  const CoinPill coins = coinPill(bar);
   return {.object = bar,
           .score = score,
           .levelText = level.level,
           .levelGage = level.gauge,
-          .coinRoot = coinPill(bar),
+          .coinRoot = coins.goal,
+          .coinCount = coins.count,
           .dia = boostBadge(bar, "diamondBoost", -kBadgeX, kFirstSpecialGemId, kit::kIce),
           .gemStone = boostBadge(bar, "stoneBoost", kBadgeX, kRawStoneId, kit::kGold)};
 }
@@ -208,7 +213,6 @@ BottomBar buildBottomBar(GameObject& page) {
 
   // Items fly to where the slot comes to rest, also while the bar is still sliding in.
   GameObject& goal = page.addChild("itemRoot", kRightButton);
-  goal.tag = kItemGoalTag;
   goal.add<Collider>({.role = ColliderRole::kTrigger, .radius = 60});
   goal.add<ItemDrawScript>();
 

@@ -22,8 +22,9 @@ struct TopBar {
   GameObject& score;
   Text& levelText;
   Image& levelGage;
-  /// The middle of the counter's coin.
+  /// The middle of the counter's coin, which coins fly to, and the count beside it.
   GameObject& coinRoot;
+  GameObject& coinCount;
   BoostGauge::Setup dia;
   BoostGauge::Setup gemStone;
 };

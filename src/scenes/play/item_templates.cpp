@@ -25,7 +25,7 @@ const GemLook* itemLook(int picture) {
   return picture == kZoneItemPicture ? &kZoneItemLook : kit::gemLook(picture);
 }
 
-void buildFlyingItem(GameObject& item) {
+void buildFlyingItem(GameObject& item, const ItemScript::Partners& partners) {
   item.layer = kItemLayer;
   item.order = kHudOrder + 1;
   item.add<RigidBody>({.mass = 0.25f, .gravityScale = 0.8f});
@@ -53,12 +53,15 @@ void buildFlyingItem(GameObject& item) {
   playOnEnable(body, Clip()
                          .scale(body, 0.2f, 1.6f, {0, 0.3f, Ease::kOutBack})
                          .scale(body, 1.6f, 1, {0.45f, 0.9f, Ease::kInOut}));
-  item.add<ItemScript>({.gem = gem, .ray = ray, .particleObj = dust, .particleObj2 = stars});
+  item.add<ItemScript>(
+      {.partners = partners, .gem = gem, .ray = ray, .particleObj = dust, .particleObj2 = stars});
 }
 
 }  // namespace
 
-Template flyingItemTemplate() { return {"flyingItem", buildFlyingItem}; }
+Template flyingItemTemplate(const ItemScript::Partners& partners) {
+  return {"flyingItem", [partners](GameObject& item) { buildFlyingItem(item, partners); }};
+}
 
 GemView& itemGem(GameObject& parent, Vec2 at, float radius) {
   GemView& gem = kit::gem(parent, at, radius);

@@ -46,8 +46,7 @@ class PlayScene {
     auto& animator = canvas_.add<Animator>();
     addGameFlow(animator, screen);
     buildFieldOverlays(page_, animator, field_, clock_, clockView_.object);
-    addClocksAndCoins();
-    addField();
+    addField(addClocksAndCoins());
     addDeveloperMenu();
   }
 
@@ -58,8 +57,9 @@ class PlayScene {
   Clip opening(UIScript& screen) const;
   /// Fades the picture and the music together. The picture keeps at least `lowestAlpha` of itself in view.
   Clip& fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha = 0) const;
-  void addClocksAndCoins() const;
-  void addField() const;
+  /// Returns the coin pool.
+  GameObject& addClocksAndCoins() const;
+  void addField(GameObject& coinPool) const;
   void addDeveloperMenu() const;
 
   const Stage& stage_;
@@ -200,7 +200,7 @@ Clip& PlayScene::fadeEverything(Clip& clip, float from, float to, Span span, flo
   return clip.fade(root_, std::max(from, lowestAlpha), std::max(to, lowestAlpha), span);
 }
 
-void PlayScene::addClocksAndCoins() const {
+GameObject& PlayScene::addClocksAndCoins() const {
   clock_.add<timeScript>({.face = clockView_.face,
                           .timeEff = clockView_.timeEff,
                           .Main = field_,
@@ -211,26 +211,34 @@ void PlayScene::addClocksAndCoins() const {
   zoneTimer_.add<zoneTimerScript>({.face = gauges_.zoneTimer, .Main = field_});
 
   GameObject& coinPool = root_.addChild("coinPool");
-  coinPool.tag = kCoinPoolTag;
-  coinPool.add<coinObjPoolScript>(
-      {.coinRoot = top_.coinRoot, .coinObj = coinTemplate(), .coinEff = coinArrivalTemplate()});
+  coinPool.add<coinObjPoolScript>({.coinRoot = top_.coinRoot,
+                                   .coinObj = coinTemplate({.goal = top_.coinRoot,
+                                                            .coinNum = top_.coinCount,
+                                                            .coinPool = coinPool,
+                                                            .sysObj = stage_.system,
+                                                            .Main = field_}),
+                                   .coinEff = coinArrivalTemplate()});
+  return coinPool;
 }
 
-void PlayScene::addField() const {
-  buildField({.root = root_,
-              .Main = field_,
-              .grav = grav_,
-              .adObj = stage_.ads,
-              .canvas = canvas_,
-              .MainTime = clock_,
-              .ZoneTime = zoneTimer_,
-              .scoreObj = top_.score,
-              .zoneGauge = gauges_.zone,
-              .blackGauge = gauges_.black,
-              .mainBGM = mainBGM_,
-              .zoneBGM = zoneBGM_,
-              .ItemObj = flyingItemTemplate(),
-              .coinGene = coinBurstTemplate()});
+void PlayScene::addField(GameObject& coinPool) const {
+  buildField(
+      {.root = root_,
+       .Main = field_,
+       .grav = grav_,
+       .adObj = stage_.ads,
+       .sysObj = stage_.system,
+       .coinPool = coinPool,
+       .canvas = canvas_,
+       .MainTime = clock_,
+       .ZoneTime = zoneTimer_,
+       .scoreObj = top_.score,
+       .zoneGauge = gauges_.zone,
+       .blackGauge = gauges_.black,
+       .mainBGM = mainBGM_,
+       .zoneBGM = zoneBGM_,
+       .ItemObj = flyingItemTemplate({.goal = bottom_.itemRoot, .canvas = canvas_, .sysObj = stage_.system}),
+       .coinGene = coinBurstTemplate(coinPool)});
 }
 
 void PlayScene::addDeveloperMenu() const {
