@@ -106,7 +106,7 @@ struct Connection::Driver {
 
   int nothing = 0;
   soci::indicator null = soci::i_null;
-  bool frozen = false;
+  bool readOnly = false;
   SocketWatchdog* deadlines = nullptr;
   /// Null for SQLite.
   PGconn* postgres = nullptr;
@@ -122,8 +122,8 @@ Connection::Connection(const DatabaseUrl& url, Access access, SocketWatchdog* de
   driver_->deadlines = deadlines;
   soci::session& session = driver_->session;
   if (url.isSqlite()) requireFileOrNothing(url.file());
-  if (url.isSqlite() && access == Access::kFrozen) {
-    driver_->frozen = true;
+  if (url.isSqlite() && access == Access::kReadOnly) {
+    driver_->readOnly = true;
     Call()([&] { session.open(*soci::factory_sqlite3(), url.connectString() + "?mode=ro&immutable=1"); });
     return;
   }
@@ -157,7 +157,7 @@ Connection::~Connection() = default;
 
 bool Connection::isSqlite() const { return driver_->postgres == nullptr; }
 
-bool Connection::frozen() const { return driver_->frozen; }
+bool Connection::readOnly() const { return driver_->readOnly; }
 
 bool Connection::hungUp() const {
   if (isSqlite()) return false;

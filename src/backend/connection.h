@@ -39,9 +39,9 @@ class Connection {
   };
   using Values = std::initializer_list<Value>;
 
-  /// `kFrozen` reads a SQLite file as it stands, with no lock and no log, which needs no room and no right
+  /// `kReadOnly` reads a SQLite file as it stands, with no lock and no log, which needs no room and no right
   /// to write. Only for a file that nobody writes meanwhile, and whose log holds nothing.
-  enum class Access { kReadWrite, kFrozen };
+  enum class Access { kReadWrite, kReadOnly };
 
   /// How long a statement may wait for a lock (SQLite) or take in all (PostgreSQL, on its own clock).
   static constexpr std::chrono::milliseconds kPatience{3000};
@@ -56,7 +56,7 @@ class Connection {
   ~Connection();
 
   bool isSqlite() const;
-  bool frozen() const;
+  bool readOnly() const;
   /// Whether the server has hung up since the last statement. Does not wait.
   bool hungUp() const;
 

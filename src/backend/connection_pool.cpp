@@ -36,7 +36,7 @@ std::unique_ptr<Connection> ConnectionPool::take() {
     // write, or where the log holds commits that the file does not.
     if (!url_.thisProcessOnly() || failure.fileDamaged() || !logIsEmpty(url_.file())) throw;
     try {
-      return withSchema(std::make_unique<Connection>(url_, Connection::Access::kFrozen));
+      return withSchema(std::make_unique<Connection>(url_, Connection::Access::kReadOnly));
     } catch (const DatabaseError&) {
       throw failure;
     }
@@ -52,8 +52,8 @@ std::unique_ptr<Connection> ConnectionPool::takeIdle() {
 }
 
 void ConnectionPool::giveBack(std::unique_ptr<Connection> connection) {
-  // A frozen one serves a single request, so that the next one is written as soon as the file can be.
-  if (connection->frozen()) return;
+  // A read-only one serves a single request, so that the next one is written as soon as the file can be.
+  if (connection->readOnly()) return;
   const std::lock_guard lock(idleMutex_);
   idle_.push_back(std::move(connection));
 }

@@ -11,7 +11,7 @@ namespace quill::backend {
 
 /// Lends connections to a database that has its tables. It opens them as they are needed, at most one
 /// for each thread that uses it at once, and drops those that fail, so it outlives any outage. A file of
-/// this process alone that cannot be written is lent frozen, for reading.
+/// this process alone that cannot be written is lent read-only.
 class ConnectionPool {
  public:
   explicit ConnectionPool(DatabaseUrl url);
