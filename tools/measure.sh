@@ -24,6 +24,7 @@ measure "Logic" '^(Frame/(PhysicsOnly|Logic)|Session/Logic)'
 measure "Saving and ranking" '^(Save|Rank)/'
 measure "Drawing on all cores" '^Frame/Draw(Floor|Sky)?/'
 measure "Every screen in the window" '^Window/Screens'
+measure "Idle screens in the window" '^Window/Idle/'
 
 # These count bytes or CPU time, so they can run side by side.
 LP_NUM_THREADS=0 measure "Drawing on one core" '^Frame/Draw(Floor|Sky)?/' >"$folder/1.txt" &
