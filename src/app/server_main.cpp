@@ -6,7 +6,7 @@
 #include <atomic>
 #include <csignal>
 
-#include "app/server/http_server.h"
+#include "server/http_server.h"
 #include "backend/service.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "scenes/stage.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/video/video_scene.h"
-#include "screens/boot/first_loading.h"
+#include "menus/boot/first_loading.h"
 
 namespace quill {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "collection/box/deal_script.h"
-#include "collection/box/gem_box_script.h"
+#include "collection/gem_box/deal_script.h"
+#include "collection/gem_box/gem_box_script.h"
 #include "data/language.h"
 #include "online/player_record.h"
 #include "platform/graphics/gem_view.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/pictures.h"
-#include "screens/missions/mission_texts.h"
+#include "menus/missions/mission_texts.h"
 #include "support/flaws.h"
 
 namespace quill::test {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/graphics/camera.h"
-#include "play/drivers/drivers.h"
-#include "play/numbers/digit_script.h"
-#include "play/numbers/get_time_script.h"
-#include "play/numbers/m_num_draw_script.h"
+#include "scenes/kit/drivers.h"
+#include "numbers/digit_script.h"
+#include "numbers/get_time_script.h"
+#include "numbers/m_num_draw_script.h"
 #include "support/engine_fixture.h"
 
 namespace quill::test {

@@ -15,9 +15,9 @@
 #include "platform/graphics/camera.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_router.h"
-#include "play/numbers/score_script.h"
+#include "numbers/score_script.h"
 #include "scenes/scenes.h"
-#include "screens/boot/first_loading.h"
+#include "menus/boot/first_loading.h"
 #include "support/screenshot.h"
 
 namespace quill::test {

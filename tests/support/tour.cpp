@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "collection/box/tiers.h"
+#include "collection/gem_box/tiers.h"
 #include "host/ads/built_in_ads.h"
 #include "play/clock/time_script.h"
 #include "support/backend_faults.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/image.h"
-#include "play/numbers/digit_row.h"
+#include "numbers/digit_row.h"
 
 namespace quill {
 

@@ -9,8 +9,8 @@
 #include "platform/graphics/camera.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
-#include "play/numbers/digit_script.h"
-#include "play/numbers/get_time_script.h"
+#include "numbers/digit_script.h"
+#include "numbers/get_time_script.h"
 
 namespace quill {
 namespace {

@@ -6,7 +6,7 @@
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
 #include "play/items/item_script.h"
-#include "play/numbers/digit_script.h"
+#include "numbers/digit_script.h"
 
 namespace quill {
 namespace {

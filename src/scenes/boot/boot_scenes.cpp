@@ -6,9 +6,9 @@
 #include "scenes/kit/logo.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "screens/boot/first_loading.h"
-#include "screens/boot/logo_script.h"
-#include "screens/boot/resolusion_script.h"
+#include "menus/boot/first_loading.h"
+#include "menus/boot/logo_script.h"
+#include "menus/boot/resolusion_script.h"
 
 namespace quill {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "collection/box/gem_box_script.h"
+#include "collection/gem_box/gem_box_script.h"
 
 namespace quill {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "collection/box/deal_script.h"
+#include "collection/gem_box/deal_script.h"
 #include "data/system_script.h"
 #include "scenes/gem_box/tier_colours.h"
 #include "scenes/gem_box/treasure_box.h"

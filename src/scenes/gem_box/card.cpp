@@ -1,6 +1,6 @@
 #include "scenes/gem_box/card.h"
 
-#include "collection/box/star_se_script.h"
+#include "collection/gem_box/star_se_script.h"
 #include "collection/texts/gem_labels.h"
 #include "scenes/gem_box/tier_colours.h"
 #include "scenes/kit/effects.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection/box/gem_card.h"
+#include "collection/gem_box/gem_card.h"
 
 namespace quill {
 

@@ -1,6 +1,6 @@
 #include "scenes/gem_box/gem_box_scene.h"
 
-#include "collection/box/gem_box_script.h"
+#include "collection/gem_box/gem_box_script.h"
 #include "data/common_texts.h"
 #include "data/system_script.h"
 #include "platform/ui/canvas.h"

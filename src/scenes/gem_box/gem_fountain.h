@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection/info/gems_up_script.h"
+#include "collection/gem_info/gems_up_script.h"
 
 namespace quill {
 

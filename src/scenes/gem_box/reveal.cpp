@@ -1,8 +1,8 @@
 #include "scenes/gem_box/reveal.h"
 
-#include "collection/box/box_tincle_ctrl_script.h"
-#include "collection/box/gem_box_script.h"
-#include "collection/info/gems_up_script.h"
+#include "collection/gem_box/box_tincle_ctrl_script.h"
+#include "collection/gem_box/gem_box_script.h"
+#include "collection/gem_info/gems_up_script.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/gem_view.h"
 #include "platform/graphics/image.h"

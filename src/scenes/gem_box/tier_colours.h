@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "collection/box/tiers.h"
+#include "collection/gem_box/tiers.h"
 #include "platform/math.h"
 
 namespace quill {

@@ -1,6 +1,6 @@
 #include "scenes/gem_info/gem_info_panel.h"
 
-#include "collection/info/gem_info_script.h"
+#include "collection/gem_info/gem_info_script.h"
 #include "data/common_texts.h"
 #include "data/system_script.h"
 #include "platform/ui/canvas.h"

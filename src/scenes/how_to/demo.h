@@ -2,7 +2,7 @@
 
 #include "platform/animation/clip.h"
 #include "platform/graphics/image.h"
-#include "play/numbers/score_script.h"
+#include "numbers/score_script.h"
 #include "scenes/kit/palette.h"
 
 namespace quill {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/engine/game_object.h"
-#include "screens/how_to/how_to_texts.h"
+#include "menus/how_to/how_to_texts.h"
 
 namespace quill {
 

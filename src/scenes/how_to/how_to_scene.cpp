@@ -5,7 +5,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup.h"
-#include "screens/how_to/how_to_script.h"
+#include "menus/how_to/how_to_script.h"
 
 namespace quill {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "collection/texts/gem_texts.h"
 #include "data/gem_ids.h"
-#include "play/drivers/drivers.h"
+#include "scenes/kit/drivers.h"
 #include "scenes/how_to/demo_field.h"
 #include "scenes/how_to/demos.h"
 #include "scenes/how_to/how_to_pictures.h"

@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "scenes/kit/controls.h"
-#include "screens/boot/debug_menu_script.h"
+#include "menus/boot/debug_menu_script.h"
 
 namespace quill::kit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/numbers/score_script.h"
+#include "numbers/score_script.h"
 #include "scenes/kit/palette.h"
 
 namespace quill::kit {

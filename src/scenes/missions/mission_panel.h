@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scenes/stage.h"
-#include "screens/missions/mission_script.h"
+#include "menus/missions/mission_script.h"
 
 namespace quill {
 

@@ -6,7 +6,7 @@
 #include "platform/physics/rigid_body.h"
 #include "play/gem/contacts.h"
 #include "play/gem/tum_type.h"
-#include "play/numbers/m_num_draw_script.h"
+#include "numbers/m_num_draw_script.h"
 #include "scenes/kit/gem_looks.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"

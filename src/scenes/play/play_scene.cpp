@@ -8,7 +8,7 @@
 #include "play/clock/time_script.h"
 #include "play/clock/zone_timer_script.h"
 #include "play/coins/coin_obj_pool_script.h"
-#include "play/drivers/drivers.h"
+#include "scenes/kit/drivers.h"
 #include "play/field/tum_script.h"
 #include "play/screen/ui_script.h"
 #include "scenes/kit/developer_menu.h"

@@ -11,7 +11,7 @@
 #include "scenes/missions/mission_panel.h"
 #include "scenes/result/celebrations.h"
 #include "scenes/result/scene_texts.h"
-#include "screens/result/level_script.h"
+#include "menus/result/level_script.h"
 
 namespace quill {
 namespace {

@@ -3,7 +3,7 @@
 // The cards of the result screen. Each function adds one to `sheet` and returns what its phase needs of it.
 
 #include "scenes/stage.h"
-#include "screens/result/result_script.h"
+#include "menus/result/result_script.h"
 
 namespace quill {
 

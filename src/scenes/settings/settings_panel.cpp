@@ -5,9 +5,9 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup.h"
 #include "scenes/kit/sounds.h"
-#include "screens/settings/config_button_script.h"
-#include "screens/settings/config_script.h"
-#include "screens/title/title_script.h"
+#include "menus/settings/config_button_script.h"
+#include "menus/settings/config_script.h"
+#include "menus/title/title_script.h"
 
 namespace quill {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/ui/button.h"
-#include "screens/title/title_texts.h"
+#include "menus/title/title_texts.h"
 
 namespace quill {
 

@@ -7,7 +7,7 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
-#include "screens/title/item_button_script.h"
+#include "menus/title/item_button_script.h"
 
 namespace quill {
 namespace {

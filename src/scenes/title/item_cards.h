@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/text.h"
-#include "screens/title/pre_game_items.h"
+#include "menus/title/pre_game_items.h"
 
 namespace quill {
 

@@ -6,7 +6,7 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "screens/title/title_script.h"
+#include "menus/title/title_script.h"
 
 namespace quill {
 namespace {

@@ -2,8 +2,8 @@
 
 // What the title shows of its two coin rewards.
 
-#include "screens/title/reward_count.h"
-#include "screens/title/video_offer.h"
+#include "menus/title/reward_count.h"
+#include "menus/title/video_offer.h"
 
 namespace quill {
 

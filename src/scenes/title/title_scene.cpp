@@ -19,7 +19,7 @@
 #include "scenes/title/item_cards.h"
 #include "scenes/title/reward_views.h"
 #include "scenes/title/title_sky.h"
-#include "screens/title/title_script.h"
+#include "menus/title/title_script.h"
 
 namespace quill {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas.h"
-#include "play/drivers/drivers.h"
+#include "scenes/kit/drivers.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "screens/title/thunder.h"
+#include "menus/title/thunder.h"
 
 namespace quill {
 namespace {

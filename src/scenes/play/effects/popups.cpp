@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/animation/animator.h"
-#include "play/numbers/digit_script.h"
-#include "play/numbers/get_time_script.h"
+#include "numbers/digit_script.h"
+#include "numbers/get_time_script.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
