@@ -6,8 +6,8 @@
 #include <atomic>
 #include <csignal>
 
-#include "server/http_server.h"
 #include "backend/service.h"
+#include "server/http_server.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "menus/boot/first_loading.h"
 #include "online/ad_controller_script.h"
 #include "online/ranking_data_script.h"
 #include "scenes/boot/boot_scenes.h"
@@ -13,7 +14,6 @@
 #include "scenes/stage.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/video/video_scene.h"
-#include "menus/boot/first_loading.h"
 
 namespace quill {
 namespace {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "server/worker_pool.h"
 #include "backend/service.h"
 #include "backend/socket_watchdog.h"
+#include "server/worker_pool.h"
 
 namespace quill::server {
 

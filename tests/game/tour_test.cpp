@@ -5,10 +5,10 @@
 #include <set>
 
 #include "collection/texts/gem_texts.h"
+#include "menus/missions/mission_texts.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/pictures.h"
-#include "menus/missions/mission_texts.h"
 #include "support/flaws.h"
 
 namespace quill::test {

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "platform/graphics/image.h"
 #include "menus/missions/mission_texts.h"
 #include "menus/result_fixture.h"
+#include "platform/graphics/image.h"
 
 namespace quill::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "menus/title/daily_draw.h"
 #include "messages/coin_gene_recieve_message.h"
 #include "scenes/play/coin_templates.h"
-#include "menus/title/daily_draw.h"
 #include "support/game_in_play.h"
 #include "support/player.h"
 

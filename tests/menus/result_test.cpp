@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "backend/connection.h"
-#include "online/player_record.h"
-#include "online/ranking_data_script.h"
-#include "platform/graphics/image.h"
 #include "menus/result/level_script.h"
 #include "menus/result/result_script.h"
 #include "menus/result_fixture.h"
+#include "online/player_record.h"
+#include "online/ranking_data_script.h"
+#include "platform/graphics/image.h"
 #include "support/backend_server.h"
 
 namespace quill::test {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform/graphics/camera.h"
 #include "numbers/digit_script.h"
 #include "numbers/get_time_script.h"
+#include "platform/graphics/camera.h"
 #include "support/still_field.h"
 
 namespace quill::test {

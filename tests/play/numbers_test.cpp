@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/graphics/camera.h"
-#include "scenes/kit/drivers.h"
 #include "numbers/digit_script.h"
 #include "numbers/get_time_script.h"
 #include "numbers/m_num_draw_script.h"
+#include "platform/graphics/camera.h"
+#include "scenes/kit/drivers.h"
 #include "support/engine_fixture.h"
 
 namespace quill::test {

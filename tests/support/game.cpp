@@ -12,12 +12,12 @@
 #include "host/backend/make_backend.h"
 #include "host/backend/service_client.h"
 #include "host/save/save_file.h"
+#include "menus/boot/first_loading.h"
+#include "numbers/score_script.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_router.h"
-#include "numbers/score_script.h"
 #include "scenes/scenes.h"
-#include "menus/boot/first_loading.h"
 #include "support/screenshot.h"
 
 namespace quill::test {

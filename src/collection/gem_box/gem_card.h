@@ -1,8 +1,8 @@
 #pragma once
 
 #include "collection/gem_box/prize.h"
-#include "platform/engine/game_object.h"
 #include "numbers/digit_row.h"
+#include "platform/engine/game_object.h"
 
 namespace quill {
 

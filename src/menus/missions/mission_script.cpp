@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "data/system_script.h"
+#include "menus/missions/mission_texts.h"
 #include "messages/result_recieve_message.h"
 #include "platform/engine/scene.h"
-#include "menus/missions/mission_texts.h"
 
 namespace quill {
 namespace {

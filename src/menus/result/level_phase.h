@@ -1,8 +1,8 @@
 #pragma once
 
+#include "menus/result/count_tick.h"
 #include "platform/engine/game_object.h"
 #include "platform/graphics/image.h"
-#include "menus/result/count_tick.h"
 
 namespace quill {
 

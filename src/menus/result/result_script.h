@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "data/language.h"
-#include "messages/result_recieve_message.h"
 #include "menus/result/coin_phase.h"
 #include "menus/result/level_phase.h"
 #include "menus/result/rank_watch.h"
 #include "menus/result/score_phase.h"
+#include "messages/result_recieve_message.h"
 
 namespace quill {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/system_script.h"
-#include "messages/score_recieve_message.h"
 #include "menus/result/result_texts.h"
+#include "messages/score_recieve_message.h"
 
 namespace quill {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "numbers/score_script.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/text.h"
-#include "numbers/score_script.h"
 
 namespace quill {
 

@@ -2,11 +2,11 @@
 
 #include "data/common_texts.h"
 #include "data/prices.h"
+#include "menus/missions/mission_script.h"
+#include "menus/title/daily_draw.h"
 #include "online/ranking_data_script.h"
 #include "platform/device.h"
 #include "platform/engine/scene.h"
-#include "menus/missions/mission_script.h"
-#include "menus/title/daily_draw.h"
 
 namespace quill {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/image.h"
 #include "numbers/digit_row.h"
+#include "platform/graphics/image.h"
 
 namespace quill {
 

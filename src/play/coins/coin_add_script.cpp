@@ -1,7 +1,7 @@
 #include "play/coins/coin_add_script.h"
 
-#include "play/coins/coin_script.h"
 #include "numbers/score_script.h"
+#include "play/coins/coin_script.h"
 
 namespace quill {
 

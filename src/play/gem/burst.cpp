@@ -4,13 +4,13 @@
 #include "data/system_script.h"
 #include "messages/coin_gene_recieve_message.h"
 #include "messages/coin_pool_recieve_message.h"
+#include "numbers/digit_script.h"
+#include "numbers/get_time_script.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/scene.h"
 #include "platform/graphics/camera.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
-#include "numbers/digit_script.h"
-#include "numbers/get_time_script.h"
 
 namespace quill {
 namespace {

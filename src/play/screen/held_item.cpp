@@ -2,11 +2,11 @@
 
 #include "data/gem_ids.h"
 #include "data/system_script.h"
+#include "numbers/digit_script.h"
 #include "platform/engine/scene.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
 #include "play/items/item_script.h"
-#include "numbers/digit_script.h"
 
 namespace quill {
 namespace {

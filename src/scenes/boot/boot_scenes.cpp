@@ -1,14 +1,14 @@
 #include "scenes/boot/boot_scenes.h"
 
+#include "menus/boot/first_loading.h"
+#include "menus/boot/logo_script.h"
+#include "menus/boot/resolusion_script.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/logo.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "menus/boot/first_loading.h"
-#include "menus/boot/logo_script.h"
-#include "menus/boot/resolusion_script.h"
 
 namespace quill {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "numbers/score_script.h"
 #include "platform/animation/clip.h"
 #include "platform/graphics/image.h"
-#include "numbers/score_script.h"
 #include "scenes/kit/palette.h"
 
 namespace quill {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/engine/game_object.h"
 #include "menus/how_to/how_to_texts.h"
+#include "platform/engine/game_object.h"
 
 namespace quill {
 

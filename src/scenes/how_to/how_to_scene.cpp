@@ -1,11 +1,11 @@
 #include "scenes/how_to/how_to_scene.h"
 
+#include "menus/how_to/how_to_script.h"
 #include "scenes/how_to/demo.h"
 #include "scenes/how_to/how_to_pictures.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup.h"
-#include "menus/how_to/how_to_script.h"
 
 namespace quill {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "collection/texts/gem_texts.h"
 #include "data/gem_ids.h"
-#include "scenes/kit/drivers.h"
 #include "scenes/how_to/demo_field.h"
 #include "scenes/how_to/demos.h"
 #include "scenes/how_to/how_to_pictures.h"
+#include "scenes/kit/drivers.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motion.h"

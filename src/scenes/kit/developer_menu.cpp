@@ -1,8 +1,8 @@
 #include "scenes/kit/developer_menu.h"
 
+#include "menus/boot/debug_menu_script.h"
 #include "platform/engine/engine.h"
 #include "scenes/kit/controls.h"
-#include "menus/boot/debug_menu_script.h"
 
 namespace quill::kit {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/stage.h"
 #include "menus/missions/mission_script.h"
+#include "scenes/stage.h"
 
 namespace quill {
 

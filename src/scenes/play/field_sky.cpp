@@ -1,8 +1,8 @@
 #include "scenes/play/field_sky.h"
 
 #include "platform/engine/scene.h"
-#include "scenes/kit/drivers.h"
 #include "play/field/bgctrl_script.h"
+#include "scenes/kit/drivers.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/effects/gem_effect.h"
 #include "scenes/play/field_orders.h"

@@ -1,12 +1,12 @@
 #include "scenes/play/gem_template.h"
 
+#include "numbers/m_num_draw_script.h"
 #include "platform/engine/engine.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "play/gem/contacts.h"
 #include "play/gem/tum_type.h"
-#include "numbers/m_num_draw_script.h"
 #include "scenes/kit/gem_looks.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"

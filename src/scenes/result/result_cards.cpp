@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "menus/result/level_script.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
@@ -11,7 +12,6 @@
 #include "scenes/missions/mission_panel.h"
 #include "scenes/result/celebrations.h"
 #include "scenes/result/scene_texts.h"
-#include "menus/result/level_script.h"
 
 namespace quill {
 namespace {

@@ -2,8 +2,8 @@
 
 // The cards of the result screen. Each function adds one to `sheet` and returns what its phase needs of it.
 
-#include "scenes/stage.h"
 #include "menus/result/result_script.h"
+#include "scenes/stage.h"
 
 namespace quill {
 

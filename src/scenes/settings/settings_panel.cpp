@@ -1,13 +1,13 @@
 #include "scenes/settings/settings_panel.h"
 
+#include "menus/settings/config_button_script.h"
+#include "menus/settings/config_script.h"
+#include "menus/title/title_script.h"
 #include "platform/engine/scene.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup.h"
 #include "scenes/kit/sounds.h"
-#include "menus/settings/config_button_script.h"
-#include "menus/settings/config_script.h"
-#include "menus/title/title_script.h"
 
 namespace quill {
 namespace {

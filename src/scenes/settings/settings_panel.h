@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/ui/button.h"
 #include "menus/title/title_texts.h"
+#include "platform/ui/button.h"
 
 namespace quill {
 

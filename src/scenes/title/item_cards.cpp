@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "data/prices.h"
+#include "menus/title/item_button_script.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
-#include "menus/title/item_button_script.h"
 
 namespace quill {
 namespace {

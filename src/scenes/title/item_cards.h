@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/text.h"
 #include "menus/title/pre_game_items.h"
+#include "platform/ui/text.h"
 
 namespace quill {
 

@@ -1,12 +1,12 @@
 #include "scenes/title/reward_views.h"
 
+#include "menus/title/title_script.h"
 #include "online/ad_controller_script.h"
 #include "platform/audio/audio_source.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "menus/title/title_script.h"
 
 namespace quill {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "data/common_texts.h"
 #include "data/gem_ids.h"
+#include "menus/title/title_script.h"
 #include "online/ad_controller_script.h"
 #include "online/ranking_data_script.h"
 #include "scenes/dock/dock.h"
@@ -19,7 +20,6 @@
 #include "scenes/title/item_cards.h"
 #include "scenes/title/reward_views.h"
 #include "scenes/title/title_sky.h"
-#include "menus/title/title_script.h"
 
 namespace quill {
 namespace {

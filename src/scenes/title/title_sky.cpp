@@ -1,12 +1,12 @@
 #include "scenes/title/title_sky.h"
 
+#include "menus/title/thunder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/drivers.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
-#include "menus/title/thunder.h"
 
 namespace quill {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/animation/animator.h"
 #include "numbers/digit_script.h"
 #include "numbers/get_time_script.h"
+#include "platform/animation/animator.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
