@@ -36,6 +36,10 @@ expect_failure "the number display including a screen" \
   'echo "#include \"data/language.h\"" >>src/numbers/digit_row.h' "src/numbers may include only"
 expect_failure "the server including the host" \
   'echo "#include \"host/asset_folder.h\"" >>src/server/worker_pool.h' "src/server may include only"
+expect_failure "a text beside a screen's code" \
+  'echo "constexpr Localized kHello{\"Hello\"};" >>src/scenes/title/title_scene.cpp' "outside the texts/ folder"
+expect_failure "a table of texts beside a rule" \
+  'echo "inline constexpr std::array<Localized, 2> kPair{};" >>src/menus/title/title_script.h' "outside the texts/ folder"
 expect_failure "a documented table that allows more" \
   'sed -i "s/^| \`numbers\/\` | \`platform\/\`, \`messages\/\` |/| \`numbers\/\` | \`platform\/\`, \`messages\/\`, \`data\/\` |/" architecture.md' \
   "differs from this one"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Holds the folders of src/ to the table of what each may include: it fails on an include that the table does not
-# allow, on a folder that the table does not name, and when the table of docs/architecture.md says otherwise.
+# allow, on a folder that the table does not name, when the table of docs/architecture.md says otherwise, and on a
+# text defined outside the texts/ folder of its layer.
 #   tools/check-layers.sh [SRC [DOC]]     by default the repository's src/ and docs/architecture.md
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,6 +45,14 @@ for path in "$src"/*/; do
     status=1
   fi
 done
+
+# A text is a constant row, or table of rows, of `Localized`. Each layer keeps its own in its texts/ folder; the list
+# of languages, with what each calls itself, is data/language.h.
+if (cd "$src" && grep -rnE '\b(constexpr|const)\b[^&*(]*\bLocalized\b *[^&*( ]' --include='*.h' --include='*.cpp' -- * |
+  grep -vE '^([a-z_]+/texts/|data/language\.h:)'); then
+  echo "a text is defined outside the texts/ folder of its layer"
+  status=1
+fi
 
 # The table in the documentation: a row "| `folder/` | `a/`, `b/` | ..." for each folder.
 documented=$(sed -nE 's/^\| `([a-z_]+)\/` \| ([^|]*)\|.*/\1: \2/p' "$doc" | sed -E 's/[`\/,]//g; s/ +/ /g; s/ $//')

@@ -1,9 +1,9 @@
 #include "online/log_in_script.h"
 
 #include "data/system_script.h"
-#include "online/login_texts.h"
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
+#include "online/texts/login_texts.h"
 #include "platform/engine/scene.h"
 #include "platform/log.h"
 

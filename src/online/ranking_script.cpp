@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "data/common_texts.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "messages/ranking_bar_recieve_message.h"
 #include "online/player_icon.h"
 #include "online/ranking_data_script.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "collection/texts/gem_texts.h"
-#include "menus/missions/mission_texts.h"
+#include "menus/texts/mission_texts.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/pictures.h"

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "menus/missions/mission_texts.h"
 #include "menus/result_fixture.h"
+#include "menus/texts/mission_texts.h"
 #include "platform/graphics/image.h"
 
 namespace quill::test {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "collection/customize/customize_texts.h"
 #include "collection/customize/places.h"
-#include "data/common_texts.h"
+#include "collection/texts/customize_texts.h"
 #include "data/prices.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "messages/gem_info_recieve_message.h"
 #include "messages/score_recieve_message.h"
 #include "messages/set_gem_recieve_message.h"

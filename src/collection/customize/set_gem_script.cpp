@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "collection/customize/customize_script.h"
-#include "collection/customize/customize_texts.h"
+#include "collection/texts/customize_texts.h"
 #include "collection/texts/gem_texts.h"
 #include "data/system_script.h"
 #include "platform/animation/animator.h"

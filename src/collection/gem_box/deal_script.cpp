@@ -3,24 +3,13 @@
 #include <algorithm>
 
 #include "collection/gem_box/tiers.h"
+#include "collection/texts/gem_box_texts.h"
 #include "collection/texts/gem_texts.h"
-#include "data/common_texts.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "platform/ui/text.h"
 
 namespace quill {
-namespace {
-
-// clang-format off
-constexpr Localized kOdds{
-    "Probability of discharge", "排出確率", "获得概率", "획득 확률", "Probabilità di estrazione", "Gewinnchancen",
-    "Probabilités de tirage", "Шансы выпадения", "Probabilidades de obtención", "Winkansen", "मिलने की संभावना",
-    "احتمالات السحب"};
-// clang-format on
-
-constexpr const char* kOddsVersion = "ver.1.0.0 (Cascade)";
-
-}  // namespace
 
 void dealScript::onEnable() {
   hideHaishutu();
@@ -29,8 +18,8 @@ void dealScript::onEnable() {
   setText(*setup_.yesText, texts::kYes, language);
   setText(*setup_.noText, texts::kNo, language);
   setText(*setup_.closeText, texts::kClose, language);
-  setText(*setup_.haishutuText, kOdds, language);
-  setup_.kakurituRootText->text = setup_.haishutuText->text + '\n' + kOddsVersion;
+  setText(*setup_.haishutuText, texts::kOdds, language);
+  setup_.kakurituRootText->text = setup_.haishutuText->text + '\n' + texts::kOddsVersion;
   for (const GemName& name : setup_.gemsText) name.text->text = gemTexts(name.gemId, language).value().name;
 }
 

@@ -1,7 +1,7 @@
 #include "collection/gem_box/gem_box_script.h"
 
-#include "data/common_texts.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "online/player_record.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/scene.h"

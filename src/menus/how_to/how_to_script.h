@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/system_script.h"
-#include "menus/how_to/how_to_texts.h"
+#include "menus/texts/how_to_texts.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/system_script.h"
-#include "menus/missions/mission_texts.h"
+#include "menus/texts/mission_texts.h"
 #include "messages/result_recieve_message.h"
 #include "platform/engine/scene.h"
 

@@ -1,8 +1,8 @@
 #include "menus/result/result_script.h"
 
-#include "data/common_texts.h"
 #include "data/prices.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "messages/mission_recieve_message.h"
 #include "messages/ranking_data_recieve_message.h"
 #include "online/player_record.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/system_script.h"
-#include "menus/result/result_texts.h"
+#include "menus/texts/result_texts.h"
 #include "messages/score_recieve_message.h"
 
 namespace quill {

@@ -1,7 +1,7 @@
 #include "menus/title/title_script.h"
 
-#include "data/common_texts.h"
 #include "data/prices.h"
+#include "data/texts/common_texts.h"
 #include "menus/missions/mission_script.h"
 #include "menus/title/daily_draw.h"
 #include "online/ranking_data_script.h"

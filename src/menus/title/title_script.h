@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/language.h"
+#include "menus/texts/title_texts.h"
 #include "menus/title/pre_game_items.h"
 #include "menus/title/reward_count.h"
-#include "menus/title/title_texts.h"
 #include "menus/title/video_offer.h"
 #include "messages/reward_offer.h"
 #include "messages/title_recieve_message.h"

@@ -1,7 +1,7 @@
 #include "play/screen/continue_offer.h"
 
 #include "online/ad_controller_script.h"
-#include "play/screen/play_texts.h"
+#include "play/texts/play_texts.h"
 
 namespace quill {
 

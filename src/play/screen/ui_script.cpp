@@ -1,7 +1,7 @@
 #include "play/screen/ui_script.h"
 
-#include "data/common_texts.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "messages/level_result_recieve_message.h"
 #include "messages/time_recieve_message.h"
 #include "platform/animation/animator.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/common_texts.h"
+#include "data/texts/common_texts.h"
 #include "platform/ui/canvas.h"
-#include "scenes/customize/scene_texts.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/texts/customize_texts.h"
 
 namespace quill::customize {
 namespace {

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "collection/customize/customize_script.h"
-#include "data/common_texts.h"
 #include "data/gem_ids.h"
 #include "data/prices.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "scenes/customize/gem_panel.h"
 #include "scenes/customize/organize_view.h"
-#include "scenes/customize/scene_texts.h"
 #include "scenes/gem_box/box_dialogs.h"
 #include "scenes/gem_box/treasure_box.h"
 #include "scenes/gem_info/gem_info_panel.h"
@@ -19,6 +18,7 @@
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/sounds.h"
+#include "scenes/texts/customize_texts.h"
 
 namespace quill {
 namespace customize {

@@ -9,12 +9,12 @@
 #include "collection/texts/gem_labels.h"
 #include "data/system_script.h"
 #include "scenes/customize/celebrations.h"
-#include "scenes/customize/scene_texts.h"
 #include "scenes/customize/set_stars.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/texts/customize_texts.h"
 
 namespace quill::customize {
 namespace {

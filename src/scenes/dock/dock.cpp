@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "data/common_texts.h"
 #include "data/gem_ids.h"
+#include "data/texts/common_texts.h"
 #include "scenes/gem_box/treasure_box.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/pictures.h"

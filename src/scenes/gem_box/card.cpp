@@ -9,14 +9,10 @@
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/sounds.h"
+#include "scenes/texts/gem_box_texts.h"
 
 namespace quill {
 namespace {
-
-// clang-format off
-constexpr Localized kMax{
-    "MAX", "MAX", "最高", "MAX", "MAX", "MAX", "MAX", "МАКС.", "MÁX.", "MAX", "अधिकतम", "الأقصى"};
-// clang-format on
 
 /// The columns of a line of figures.
 constexpr Vec2 kBefore{60, 0};
@@ -61,7 +57,7 @@ GemCard::Change addChange(GameObject& card, std::string name, float y, const Loc
 
   GameObject& top = line.addChild("max", kArrow);
   kit::light(top, "fx/glow", {0, 0}, {420, 130}, withAlpha(kit::kGold, 0.5f));
-  kit::label(top, "word", {0, 0}, kit::heading({360, 76}, kFigureSize), kMax);
+  kit::label(top, "word", {0, 0}, kit::heading({360, 76}, kFigureSize), texts::kMax);
   return {line, normal, top, before, after};
 }
 

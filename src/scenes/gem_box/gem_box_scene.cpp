@@ -1,8 +1,8 @@
 #include "scenes/gem_box/gem_box_scene.h"
 
 #include "collection/gem_box/gem_box_script.h"
-#include "data/common_texts.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "platform/ui/canvas.h"
 #include "scenes/gem_box/box_dialogs.h"
 #include "scenes/gem_box/card.h"
@@ -13,22 +13,10 @@
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/sounds.h"
+#include "scenes/texts/gem_box_texts.h"
 
 namespace quill {
 namespace {
-
-// clang-format off
-constexpr Localized kTapToOpen{
-    "Tap to open", "タップして開ける", "点击打开", "탭하여 열기", "Tocca per aprire", "Zum Öffnen tippen",
-    "Touchez pour ouvrir", "Коснитесь, чтобы открыть", "Toca para abrir", "Tik om te openen",
-    "खोलने के लिए टैप करें", "المس للفتح"};
-constexpr Localized kSkip{
-    "Skip", "スキップ", "跳过", "건너뛰기", "Salta", "Überspringen",
-    "Passer", "Пропустить", "Saltar", "Overslaan", "छोड़ें", "تخطّي"};
-constexpr Localized kAnotherBox{
-    "Another box", "もう一度開ける", "再开一个", "하나 더 열기", "Un altro forziere", "Noch eine Truhe",
-    "Un autre coffre", "Ещё сундук", "Otro cofre", "Nog een kist", "एक और संदूक", "صندوق آخر"};
-// clang-format on
 
 constexpr Vec2 kGemPlace{0, 490};
 constexpr float kGemRadius = 190;
@@ -47,8 +35,9 @@ GameObject& addPrompt(GameObject& page, const Reveal& reveal) {
   GameObject& prompt = page.addChild("tapTxt");
   kit::label(prompt, "heading", {0, 560}, kit::heading({940, 140}, 96), texts::kGemBox);
   kit::divider(prompt, {0, 465}, 700);
-  kit::blink(kit::label(prompt, "prompt", {0, -700}, kit::heading({900, 100}, 60), kTapToOpen).object(),
-             0.65f, 1.6f);
+  kit::blink(
+      kit::label(prompt, "prompt", {0, -700}, kit::heading({900, 100}, 60), texts::kTapToOpen).object(),
+      0.65f, 1.6f);
   playOnEnable(prompt, Clip()
                            .fade(prompt, 0, 1, {0, 0.4f})
                            .fade(reveal.root, 0, 1, {0, 0.3f})
@@ -119,11 +108,12 @@ void buildGemBox(const Stage& stage) {
   const ChargeDisplay::Setup purse = addPurse(page);
 
   Button& tap = addTapButton(page);
-  const auto skip = kit::button(page, "skip", {330, kButtonRow}, {350, 110}, kit::ButtonStyle::kGlass, kSkip);
+  const auto skip =
+      kit::button(page, "skip", {330, kButtonRow}, {350, 110}, kit::ButtonStyle::kGlass, texts::kSkip);
   const auto exit =
       kit::button(page, "exit", {-300, kButtonRow}, {360, 130}, kit::ButtonStyle::kGlass, texts::kClose);
-  const auto another =
-      kit::button(page, "anotherBox", {200, kButtonRow}, {560, 130}, kit::ButtonStyle::kGold, kAnotherBox);
+  const auto another = kit::button(page, "anotherBox", {200, kButtonRow}, {560, 130}, kit::ButtonStyle::kGold,
+                                   texts::kAnotherBox);
   const GemBoxConfirm confirm = addGemBoxConfirm(root, store);
   const kit::Notice notice = addNotEnoughCoins(root);
 

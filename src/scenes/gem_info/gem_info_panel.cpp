@@ -1,8 +1,8 @@
 #include "scenes/gem_info/gem_info_panel.h"
 
 #include "collection/gem_info/gem_info_script.h"
-#include "data/common_texts.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "platform/ui/canvas.h"
 #include "scenes/gem_info/gem_glows.h"
 #include "scenes/gem_info/showcase.h"

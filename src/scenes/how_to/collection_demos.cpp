@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "collection/customize/customize_texts.h"
+#include "collection/texts/customize_texts.h"
 #include "collection/texts/gem_labels.h"
 #include "collection/texts/gem_texts.h"
 #include "data/gem_ids.h"
 #include "data/prices.h"
 #include "scenes/customize/organize_view.h"
-#include "scenes/customize/scene_texts.h"
 #include "scenes/dock/dock.h"
 #include "scenes/gem_box/treasure_box.h"
 #include "scenes/how_to/demo.h"
@@ -18,6 +17,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/texts/customize_texts.h"
 
 namespace quill::demos {
 namespace {

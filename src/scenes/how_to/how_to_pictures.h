@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "menus/how_to/how_to_texts.h"
+#include "menus/texts/how_to_texts.h"
 #include "platform/engine/game_object.h"
 
 namespace quill {

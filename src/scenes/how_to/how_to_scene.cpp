@@ -6,15 +6,10 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup.h"
+#include "scenes/texts/how_to_texts.h"
 
 namespace quill {
 namespace {
-
-// clang-format off
-constexpr Localized kHowToPlay{
-    "How to Play", "遊び方", "玩法说明", "게임 방법", "Come si gioca", "Spielanleitung",
-    "Comment jouer", "Как играть", "Cómo jugar", "Speluitleg", "कैसे खेलें", "طريقة اللعب"};
-// clang-format on
 
 /// Dims the arrow that leads nowhere.
 class PageArrows : public Component {
@@ -53,7 +48,7 @@ Clip turnPage(const std::vector<Ref<GameObject>>& parts, howToScript& pages, flo
 GameObject& addHowTo(GameObject& titleRoot, systemScript& store) {
   const kit::Popup popup = kit::dialog(titleRoot, "howTo", {1010, 1720});
   GameObject& card = popup.card;
-  kit::label(card, "heading", {0, 765}, kit::heading({760, 100}), kHowToPlay);
+  kit::label(card, "heading", {0, 765}, kit::heading({760, 100}), texts::kHowToPlay);
 
   constexpr Vec2 kWindowAt{0, 275};
   GameObject& window = kit::picture(card, "how_to/backdrop", kWindowAt, kHowToPictureSize).object();

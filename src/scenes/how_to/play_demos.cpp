@@ -15,7 +15,7 @@
 #include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/banner.h"
-#include "scenes/play/scene_texts.h"
+#include "scenes/texts/play_texts.h"
 
 namespace quill::demos {
 namespace {

@@ -1,6 +1,6 @@
 #include "scenes/login/login_scene.h"
 
-#include "data/common_texts.h"
+#include "data/texts/common_texts.h"
 #include "online/log_in_script.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/logo.h"
@@ -8,7 +8,7 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/sounds.h"
 #include "scenes/login/login_steps.h"
-#include "scenes/login/scene_texts.h"
+#include "scenes/texts/login_texts.h"
 
 namespace quill {
 namespace {

@@ -9,7 +9,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/login/player_portrait.h"
-#include "scenes/login/scene_texts.h"
+#include "scenes/texts/login_texts.h"
 
 namespace quill {
 namespace {

@@ -5,6 +5,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/sounds.h"
+#include "scenes/texts/missions_texts.h"
 
 namespace quill {
 namespace {
@@ -13,12 +14,6 @@ constexpr float kStarsX = -322;
 constexpr float kStarSize = 78;
 constexpr float kMissionX = 134;
 constexpr float kMissionWidth = 600;
-
-// clang-format off
-constexpr Localized kMissionClear{
-    "Mission Clear!", "ミッションクリア！", "任务完成！", "미션 완료!", "Missione compiuta!", "Mission erfüllt!",
-    "Mission accomplie\u00a0!", "Задание выполнено!", "¡Misión cumplida!", "Missie geslaagd!", "मिशन पूरा!", "أُنجزت المهمة!"};
-// clang-format on
 
 /// A great star falls into its place, a ribbon covers the mission until the next one shows, and the reward
 /// drops out beneath it.
@@ -34,7 +29,7 @@ void buildStarWon(GameObject& effect, GameObject& text) {
 
   const Vec2 overText = text.position - effect.parent()->position;
   GameObject& banner = effect.addChild("banner", overText);
-  kit::localize(kit::ribbon(banner, "ui/ribbon_rose"), kMissionClear);
+  kit::localize(kit::ribbon(banner, "ui/ribbon_rose"), texts::kMissionClear);
 
   GameObject& reward = kit::pill(effect, "reward", {0, 0}, {270, 100});
   kit::picture(reward, "ui/coin", {-82, 0}, Vec2(74));

@@ -14,7 +14,7 @@
 #include "scenes/play/banner.h"
 #include "scenes/play/field_orders.h"
 #include "scenes/play/hud.h"
-#include "scenes/play/scene_texts.h"
+#include "scenes/texts/play_texts.h"
 
 namespace quill {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/common_texts.h"
+#include "data/texts/common_texts.h"
 #include "play/level_up/level_result_script.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
@@ -10,7 +10,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/gauge_colours.h"
-#include "scenes/play/scene_texts.h"
+#include "scenes/texts/play_texts.h"
 
 namespace quill {
 namespace {

@@ -24,8 +24,8 @@
 #include "scenes/play/hud.h"
 #include "scenes/play/item_templates.h"
 #include "scenes/play/level_panel.h"
-#include "scenes/play/scene_texts.h"
 #include "scenes/play/time_up_view.h"
+#include "scenes/texts/play_texts.h"
 
 namespace quill {
 namespace {

@@ -5,7 +5,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/play/hud.h"
-#include "scenes/play/scene_texts.h"
+#include "scenes/texts/play_texts.h"
 
 namespace quill {
 namespace {

@@ -9,16 +9,10 @@
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/login/player_portrait.h"
+#include "scenes/texts/ranking_texts.h"
 
 namespace quill {
 namespace {
-
-// clang-format off
-constexpr Localized kWorldRanking{
-    "World Ranking", "世界ランキング", "世界排行榜", "세계 랭킹", "Classifica mondiale", "Weltrangliste",
-    "Classement mondial", "Мировой рейтинг", "Clasificación mundial", "Wereldranglijst", "विश्व रैंकिंग",
-    "الترتيب العالمي"};
-// clang-format on
 
 constexpr Vec2 kRowSize{920, 128};
 constexpr Vec2 kMarkerSize{960, 168};
@@ -83,7 +77,7 @@ RankingPanel buildRankingPanel(GameObject& canvas, GameObject& sysObj, GameObjec
   kit::light(root, "fx/glow", {0, 830}, {900, 420}, withAlpha(kit::kGold, 0.3f));
   kit::picture(root, "online/crown", {0, 840}, {495, 180});
   kit::glitter(root, {0, 840}, {460, 140}, 70, 3);
-  kit::label(root, "heading", {0, 685}, kit::heading({820, 104}), kWorldRanking);
+  kit::label(root, "heading", {0, 685}, kit::heading({820, 104}), texts::kWorldRanking);
 
   kit::light(root, "fx/glow", {0, 545}, {1200, 300}, withAlpha(kit::kGold, 0.25f));
   GameObject& ownRow = rankingRow(root, "ownRow", {0, 545});

@@ -1,11 +1,11 @@
 #include "scenes/result/celebrations.h"
 
-#include "data/common_texts.h"
+#include "data/texts/common_texts.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/login/player_portrait.h"
-#include "scenes/result/scene_texts.h"
+#include "scenes/texts/result_texts.h"
 
 namespace quill {
 namespace {

@@ -11,7 +11,7 @@
 #include "scenes/kit/sounds.h"
 #include "scenes/missions/mission_panel.h"
 #include "scenes/result/celebrations.h"
-#include "scenes/result/scene_texts.h"
+#include "scenes/texts/result_texts.h"
 
 namespace quill {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/result/result_scene.h"
 
-#include "data/common_texts.h"
 #include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "scenes/dock/dock.h"
 #include "scenes/gem_box/box_dialogs.h"
 #include "scenes/kit/effects.h"
@@ -12,7 +12,7 @@
 #include "scenes/ranking/ranking_panel.h"
 #include "scenes/result/celebrations.h"
 #include "scenes/result/result_cards.h"
-#include "scenes/result/scene_texts.h"
+#include "scenes/texts/result_texts.h"
 
 namespace quill {
 namespace {

@@ -8,15 +8,10 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup.h"
 #include "scenes/kit/sounds.h"
+#include "scenes/texts/settings_texts.h"
 
 namespace quill {
 namespace {
-
-// clang-format off
-constexpr Localized kSettings{
-    "Settings", "設定", "设置", "설정", "Impostazioni", "Einstellungen",
-    "Réglages", "Настройки", "Ajustes", "Instellingen", "सेटिंग्स", "الإعدادات"};
-// clang-format on
 
 /// The panel shows the settings this long after it opens; until then its controls stay out of sight and
 /// reach.
@@ -87,7 +82,7 @@ class VolumeSample : public Component {
 
 SettingsPanel addSettingsPanel(GameObject& titleRoot, systemScript& store) {
   const kit::Popup popup = kit::dialog(titleRoot, "settings", {980, 1560});
-  kit::label(popup.card, "heading", {0, 680}, kit::heading({700, 100}), kSettings);
+  kit::label(popup.card, "heading", {0, 680}, kit::heading({700, 100}), texts::kSettings);
   kit::divider(popup.card, {0, 605}, 820);
 
   GameObject& controls = popup.card.addChild("controls");

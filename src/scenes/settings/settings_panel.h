@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "menus/title/title_texts.h"
+#include "menus/texts/title_texts.h"
 #include "platform/ui/button.h"
 
 namespace quill {

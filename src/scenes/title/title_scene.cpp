@@ -1,7 +1,7 @@
 #include "scenes/title/title_scene.h"
 
-#include "data/common_texts.h"
 #include "data/gem_ids.h"
+#include "data/texts/common_texts.h"
 #include "menus/title/title_script.h"
 #include "online/ad_controller_script.h"
 #include "online/ranking_data_script.h"

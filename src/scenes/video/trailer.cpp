@@ -8,21 +8,10 @@
 #include "scenes/kit/logo.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/texts/video_texts.h"
 
 namespace quill {
 namespace {
-
-// clang-format off
-constexpr Localized kTrace{
-    "Trace", "なぞって", "连一连", "잇고", "Collega", "Verbinden", "Reliez", "Соединяйте", "Conecta", "Verbind",
-    "जोड़ें", "صِل"};
-constexpr Localized kMerge{
-    "Merge", "合わせて", "合一合", "합치고", "Unisci", "Verschmelzen", "Fusionnez", "Объединяйте", "Fusiona",
-    "Voeg samen", "मिलाएँ", "ادمج"};
-constexpr Localized kShine{
-    "Shine!", "輝け！", "闪耀吧！", "빛나라!", "Risplendi!", "Funkeln!", "Brillez !", "Сияйте!", "¡Brilla!", "Schitter!",
-    "चमकें!", "تألّق!"};
-// clang-format on
 
 constexpr float kTraceStart = 0.55f;
 constexpr float kMergeStart = 1.65f;
@@ -148,9 +137,9 @@ Clip buildTrailer(GameObject& page) {
   addChain(clip, field);
   addBurst(clip, field);
 
-  addCaption(clip, page, kTrace, 0.25f, kMergeStart);
-  addCaption(clip, page, kMerge, kMergeStart, kBurstTime);
-  addCaption(clip, page, kShine, kBurstTime, kLogoTime + 0.3f);
+  addCaption(clip, page, texts::kTrace, 0.25f, kMergeStart);
+  addCaption(clip, page, texts::kMerge, kMergeStart, kBurstTime);
+  addCaption(clip, page, texts::kShine, kBurstTime, kLogoTime + 0.3f);
   kit::popIn(clip, kit::logo(page, {0, 60}).object, kLogoTime);
   return clip.lasting(kTrailerTime);
 }

@@ -9,23 +9,11 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/texts/video_texts.h"
 #include "scenes/video/trailer.h"
 
 namespace quill {
 namespace {
-
-// clang-format off
-constexpr Localized kWatchToTheEnd{
-    "Watch to the end for your reward", "最後まで見ると報酬がもらえます", "看完即可获得奖励",
-    "끝까지 보면 보상을 받습니다", "Guarda fino alla fine per il premio", "Sieh bis zum Ende zu für deine Belohnung",
-    "Regardez jusqu'au bout pour la récompense", "Досмотрите до конца, чтобы получить награду",
-    "Mira hasta el final para tu recompensa", "Kijk tot het einde voor je beloning",
-    "इनाम पाने के लिए अंत तक देखें", "شاهد حتى النهاية لتحصل على مكافأتك"};
-constexpr Localized kRewardEarned{
-    "Reward earned!", "報酬を獲得しました！", "已获得奖励！", "보상을 받았습니다!", "Premio ottenuto!",
-    "Belohnung verdient!", "Récompense obtenue !", "Награда получена!", "¡Recompensa conseguida!",
-    "Beloning verdiend!", "इनाम मिल गया!", "حصلت على المكافأة!"};
-// clang-format on
 
 /// How long the finished video stays before it closes itself.
 constexpr float kLinger = 0.7f;
@@ -66,9 +54,9 @@ void addCountdown(Clip& clip, GameObject& screen) {
   GameObject& tick = kit::picture(disc, "online/tick", {0, 0}, Vec2(136)).object();
   Image& bar = kit::gauge(screen, "progress", {0, -830}, {820, 28}, kit::kGold);
   GameObject& hint =
-      kit::label(screen, "hint", {0, -745}, kit::caption({920, 100}, 42), kWatchToTheEnd).object();
+      kit::label(screen, "hint", {0, -745}, kit::caption({920, 100}, 42), texts::kWatchToTheEnd).object();
   GameObject& earned =
-      kit::label(screen, "earned", {0, -735}, kit::heading({920, 110}), kRewardEarned).object();
+      kit::label(screen, "earned", {0, -735}, kit::heading({920, 110}), texts::kRewardEarned).object();
 
   clip.tween(0, 1, {0, kTrailerTime, Ease::kLinear}, [&seconds, &bar](float share) {
     bar.fillAmount = share;

@@ -1,4 +1,4 @@
-#include "menus/how_to/how_to_texts.h"
+#include "menus/texts/how_to_texts.h"
 
 namespace quill {
 namespace {

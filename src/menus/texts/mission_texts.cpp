@@ -1,4 +1,4 @@
-#include "menus/missions/mission_texts.h"
+#include "menus/texts/mission_texts.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,6 @@
-#include "menus/title/title_texts.h"
+#include "menus/texts/title_texts.h"
 
-#include "data/common_texts.h"
+#include "data/texts/common_texts.h"
 #include "platform/ui/text.h"
 
 namespace quill {
