@@ -94,14 +94,16 @@ UIScript& PlayScene::addScreen() const {
       .BlurImg = timeUp_.veil,
       .levelText = top_.levelText,
       .levelGage = top_.levelGage,
-      .shake = {.grav = grav_,
+      .shake = {.button = bottom_.shake,
+                .grav = grav_,
                 .shakeRoot = bottom_.shakeRoot,
                 .buttonEff = shakeEffect,
                 .shuffleSE = kit::sound("shuffleSE")},
       .dia = top_.dia,
       .gemStone = top_.gemStone,
       .offer = timeUp_.offer,
-      .item = {.ItemObj = bottom_.ItemObj,
+      .item = {.button = bottom_.item,
+               .ItemObj = bottom_.ItemObj,
                .gem = bottom_.itemGem,
                .itemRoot = bottom_.itemRoot,
                .itemSetEff = itemArrivalTemplate(),
@@ -142,9 +144,6 @@ void PlayScene::bindButtons(UIScript& screen) const {
                       .scale(wave, 0.2f, 1, {0, 0.45f})
                       .fade(wave, 1, 0, {0.05f, 0.45f}),
                   [&screen] { return float(screen.shakeFlag()); });
-  kit::everyFrame(bottom_.object, [&shake = bottom_.shake, &item = bottom_.item, &field = field_] {
-    shake.interactable = item.interactable = !field.get<tumScript>().endFlag;
-  });
 }
 
 void PlayScene::addGameFlow(Animator& animator, UIScript& screen) const {
