@@ -15,6 +15,7 @@
 #include "scenes/gem_info/gem_info_panel.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
@@ -24,7 +25,7 @@ namespace quill {
 namespace customize {
 namespace {
 
-constexpr float kHeaderY = kit::kBalanceCorner.y;
+constexpr float kHeaderY = kit::kTopBand.cornerRow;
 constexpr Vec2 kTileSize{505, 170};
 constexpr float kTileX = 267;
 constexpr float kTileY = -665;
@@ -76,10 +77,10 @@ CaseView addCaseView(GameObject& page, const systemScript& store) {
 
   return {.root = view,
           .panels = panels,
-          .exit = kit::roundButton(view, "exit", {-462, kHeaderY}, "icons/home", 112).button,
+          .exit = kit::roundButton(view, "exit", kit::kLeftCornerButton, "icons/home", kit::kCornerButtonSize).button,
           .organize = addOrganizeTile(view),
           .gemBox = addGemBoxTile(view, store),
-          .play = kit::button(view, "toPlay", {0, -855}, {600, 130}, kit::ButtonStyle::kGold, kPlay).button};
+          .play = kit::button(view, "toPlay", {0, kit::kBottomBand.buttonRow}, {600, 130}, kit::ButtonStyle::kGold, kPlay).button};
 }
 
 /// Hides a view from eye and finger while it stays active, so that what is in it still gets its messages.

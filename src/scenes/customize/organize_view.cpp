@@ -13,6 +13,7 @@
 #include "scenes/customize/set_stars.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 
@@ -191,8 +192,8 @@ OrganizeView addOrganizeView(GameObject& page, GameObject& screen, systemScript&
       .list = list.view,
       .grid = grid,
       .cell = {"cell", [&screen](GameObject& cell) { buildCell(cell, screen.get<customizeScript>()); }},
-      .ok = kit::button(view, "ok", {240, -855}, {440, 130}, kit::ButtonStyle::kGold, kOk).button,
-      .back = kit::button(view, "return", {-240, -855}, {440, 130}, kit::ButtonStyle::kGlass, kReturn).button,
+      .ok = kit::button(view, "ok", {240, kit::kBottomBand.buttonRow}, {440, 130}, kit::ButtonStyle::kGold, kOk).button,
+      .back = kit::button(view, "return", {-240, kit::kBottomBand.buttonRow}, {440, 130}, kit::ButtonStyle::kGlass, kReturn).button,
   };
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/gem_box/reveal.h"
 #include "scenes/gem_info/showcase.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
@@ -32,7 +33,7 @@ constexpr Localized kAnotherBox{
 
 constexpr Vec2 kGemPlace{0, 490};
 constexpr float kGemRadius = 190;
-constexpr float kButtonRow = -830;
+constexpr float kButtonRow = kit::kBottomBand.barRow;
 
 /// Switched off; eases in each time it is switched on.
 GameObject& appearing(GameObject& object) {

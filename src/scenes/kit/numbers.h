@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/score_script.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/palette.h"
 
 namespace quill::kit {
@@ -22,11 +23,8 @@ scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, f
 /// Makes `number` show `value` for good. By itself it goes back to 0 each time it is switched on.
 void fixNumber(scoreScript& number, int value);
 
-/// Where every screen that spends coins shows them.
-inline constexpr Vec2 kBalanceCorner{358, 880};
-
 /// The coin balance as every screen shows it: a pill, a coin and the number display, which is called `name`.
 scoreScript& coinBalance(GameObject& parent, const std::string& name, Vec2 at = kBalanceCorner,
-                         float width = 320);
+                         float width = kBalanceWidth);
 
 }  // namespace quill::kit

@@ -12,6 +12,7 @@
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/palette.h"
@@ -21,11 +22,12 @@
 namespace quill {
 namespace {
 
-constexpr float kTopRow = 860;
+constexpr float kTopRow = kit::kTopBand.readoutRow;
 constexpr float kClockRow = 728;
-constexpr float kSideX = 400;
 constexpr Vec2 kSidePill{236, 92};
-constexpr Vec2 kRightButton{388, -808};
+/// The pills beside the score reach the page's edges.
+constexpr float kSideX = kit::kPageEdge - kSidePill.x / 2;
+constexpr Vec2 kRightButton{388, kit::kBottomBand.high};
 constexpr float kButtonSize = 228;
 
 Clip bump(GameObject& object, float peak) { return Clip().scale(object, 1, peak, {0, 0.28f, Ease::kPulse}); }

@@ -10,6 +10,7 @@
 #include "scenes/how_to/how_to_scene.h"
 #include "scenes/kit/developer_menu.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/logo.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
@@ -24,8 +25,8 @@
 namespace quill {
 namespace {
 
-constexpr float kTopRow = kit::kBalanceCorner.y;
-constexpr float kCornerX = -462;
+constexpr float kTopRow = kit::kTopBand.cornerRow;
+constexpr float kCornerX = kit::kLeftCornerButton.x;
 
 /// The one gold button: it breathes and sparkles.
 kit::TextButton addStart(GameObject& page, Vec2 at) {
@@ -78,9 +79,9 @@ void buildTitle(const Stage& stage) {
   const kit::TextButton start = addStart(page, {0, -582});
   const Dock dock(page, {Destination::kCustomize, Destination::kGemBox, Destination::kRanking});
 
-  const kit::IconButton toHowTo = kit::roundButton(page, "toHowTo", {kCornerX, kTopRow}, "icons/help", 112);
+  const kit::IconButton toHowTo = kit::roundButton(page, "toHowTo", {kCornerX, kTopRow}, "icons/help", kit::kCornerButtonSize);
   const kit::IconButton toSettings =
-      kit::roundButton(page, "toSettings", {kCornerX + 128, kTopRow}, "icons/gear", 112);
+      kit::roundButton(page, "toSettings", {kCornerX + 128, kTopRow}, "icons/gear", kit::kCornerButtonSize);
   const BonusMarker marker = addBonusMarker(page, {kCornerX, kTopRow - 66});
   const RewardCount::Setup count = addRewardPopUp(page, kit::kBalanceCorner - Vec2(0, 105));
   scoreScript& coins = kit::coinBalance(page, "coins");
