@@ -49,7 +49,7 @@ GameObject& addPrompt(GameObject& page, const Reveal& reveal) {
   kit::label(prompt, "heading", {0, 560}, kit::heading({940, 140}, 96), texts::kGemBox);
   kit::divider(prompt, {0, 465}, 700);
   kit::blink(kit::label(prompt, "prompt", {0, -700}, kit::heading({900, 100}, 60), kTapToOpen).object(),
-             0.65f, 1.6f);
+             {.lowestAlpha = 0.65f, .period = 1.6f});
   playOnEnable(prompt, Clip()
                            .fade(prompt, 0, 1, {0, 0.4f})
                            .fade(reveal.root, 0, 1, {0, 0.3f})
@@ -76,7 +76,7 @@ Button& addTapButton(GameObject& page) {
   GameObject& object = page.addChild("tapButton");
   GameObject& hint = kit::picture(object, "icons/next", {0, kButtonRow}, Vec2(72)).object();
   hint.rotation.z = -90;
-  kit::bob(hint, -22, 0.9f);
+  kit::bob(hint, {.height = -22, .period = 0.9f});
   return object.add<Button>(Canvas::kCover);
 }
 

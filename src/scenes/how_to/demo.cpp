@@ -72,7 +72,7 @@ void Demo::lift() {
 void Demo::tap(GameObject& button) {
   press(button.position);
   clip.scale(button, button.scale.x, button.scale.x * 0.9f, lasting(0.35f, Ease::kPulse));
-  kit::shockRing(effect(button.position), 130, kit::kPaleGold);
+  kit::shockRing(effect(button.position), {.radius = 130, .colour = kit::kPaleGold});
   lift();
 }
 

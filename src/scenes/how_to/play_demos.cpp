@@ -46,7 +46,8 @@ std::size_t ripen(Demo& demo, DemoField& field, const Cells& chain) {
 
 void popScore(Demo& demo, Vec2 at, float points, float size) {
   GameObject& popUp = demo.effect(at);
-  scoreScript& number = kit::number(popUp, "points", {0, 0}, size, 700, kit::kPaleGold);
+  scoreScript& number =
+      kit::number(popUp, "points", {0, 0}, {.size = size, .width = 700, .colour = kit::kPaleGold});
   demo.count(number, points, points, 0.1f);
   demo.appear(popUp);
   demo.clip.move(popUp, at, at + Vec2(0, 50), demo.lasting(1.5f));
@@ -83,7 +84,8 @@ void enterZone(Demo& demo, DemoField& field, GameObject& sky, std::size_t cell) 
 GameObject& addRoundButton(Demo& demo, Vec2 at, const Sprite& icon) {
   constexpr float kSize = 190;
   GameObject& button = demo.stage.addChild("button", at);
-  kit::blink(kit::light(button, "fx/glow", {0, 0}, Vec2(kSize * 2.2f), kit::kGold).object(), 0.3f, 1.2f);
+  kit::blink(kit::light(button, "fx/glow", {0, 0}, Vec2(kSize * 2.2f), kit::kGold).object(),
+             {.lowestAlpha = 0.3f, .period = 1.2f});
   kit::picture(button, "ui/disc", {0, 0}, Vec2(kSize));
   kit::picture(button, "hud/dial", {0, 0}, Vec2(kSize * 0.86f), withAlpha(kit::kGold, 0.4f));
   kit::picture(button, icon, {0, 0}, Vec2(kSize * 0.66f));
@@ -93,7 +95,7 @@ GameObject& addRoundButton(Demo& demo, Vec2 at, const Sprite& icon) {
 GameObject& addHeldItem(GameObject& parent, Vec2 at) {
   GameObject& item = parent.addChild("item", at);
   kit::rays(item, {0, 0}, 160, withAlpha(kit::kPaleGold, 0.55f));
-  kit::sway(kit::gem(item, {0, 0}, 56, gem_id::kRuby).object(), 16, 3.5f);
+  kit::sway(kit::gem(item, {0, 0}, 56, gem_id::kRuby).object(), {.degrees = 16, .period = 3.5f});
   return item;
 }
 
@@ -159,7 +161,8 @@ void zoneScores(Demo& demo) {
   DemoField field = lowField(demo);
   for (const std::size_t cell : field.all()) field.put({cell}, zoneGemOf(cell));
   GameObject& plate = kit::plate(demo.stage, "scorePlate", {0, 320}, {500, 126});
-  scoreScript& score = kit::number(plate, "points", {0, 0}, 88, 420, kit::kIvory);
+  scoreScript& score =
+      kit::number(plate, "points", {0, 0}, {.size = 88, .width = 420, .colour = kit::kIvory});
 
   const Cells chain{15, 16, 11, 6, 7, 13, 12};
   field.put(chain, kFirstZoneGemId + 2);
@@ -222,7 +225,7 @@ void diamondAndOneGem(Demo& demo) {
   field.burst(kCell);
   for (const std::size_t cell : rubies) {
     demo.bump(field.gem(cell));
-    kit::shockRing(demo.effect(field.place(cell)), 130, kit::kIvory);
+    kit::shockRing(demo.effect(field.place(cell)), {.radius = 130, .colour = kit::kIvory});
   }
   demo.wait(0.6f);
   for (const std::size_t cell : rubies) {
@@ -255,7 +258,7 @@ void rawStone(Demo& demo) {
   DemoField field = highField(demo);
   field.put({kCell}, kRawStoneId);
   GameObject& slot = addRoundButton(demo, kRightButtonAt, "hud/socket");
-  kit::shockRing(demo.effect(field.place(kCell)), 170, kit::kGold);
+  kit::shockRing(demo.effect(field.place(kCell)), {.radius = 170, .colour = kit::kGold});
   demo.wait(0.6f);
   demo.tap(field.gem(kCell));
   field.burst(kCell);

@@ -73,7 +73,7 @@ GameObject& addRays(GameObject& upright) {
   kit::spin(kit::light(rays, "fx/starburst", {0, 0}, Vec2(1.7f), withAlpha(kit::kIce, 0.75f)).object(), 12);
   GameObject& star = kit::light(rays, "fx/spark", {0, 0}, Vec2(1.25f), withAlpha(kWhite, 0.22f)).object();
   star.order = field_order::kOverGems - field_order::kGemRim;
-  kit::pulse(star, 0.6f, 1.4f);
+  kit::pulse(star, {.peakScale = 0.6f, .period = 1.4f});
   return rays;
 }
 
@@ -105,7 +105,8 @@ GameObject& addLabel(GameObject& upright) {
   GameObject& bounce = label.addChild("bounce");
   kit::picture(bounce, "fx/glow", {0, 0}, {0.66f, 0.6f}, withAlpha(kit::kNight, 0.55f));
   GameObject& row = bounce.addChild("row");
-  label.add<mNumDrawScript>({.digits = kit::digitRow(row, {0, 0}, kPlaces, kDigitPitch)});
+  label.add<mNumDrawScript>(
+      {.digits = kit::digitRow(row, {0, 0}, {.places = kPlaces, .pitch = kDigitPitch})});
   row.add<CentredDigits>();
 
   auto& animator = label.add<Animator>();

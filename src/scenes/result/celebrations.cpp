@@ -68,9 +68,9 @@ NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radi
   root.add<AlsoShows>(radiance);
 
   GameObject& stamp = root.addChild("stamp");
-  kit::glitter(stamp, {0, 0}, {860, 190}, 90, 12);
+  kit::glitter(stamp, {0, 0}, {.area = {860, 190}, .starSize = 90, .perSecond = 12});
   GameObject& breathing = stamp.addChild("breathing");
-  kit::pulse(breathing, 1.035f, 1.4f);
+  kit::pulse(breathing, {.peakScale = 1.035f, .period = 1.4f});
   Text& text = kit::ribbon(breathing, "ui/ribbon_rose");
 
   Clip clip = Clip()
@@ -99,7 +99,7 @@ Template levelUpEffect(GameObject& medal, GameObject& covered, float bannerX) {
 
     GameObject& banner = front.addChild("banner", {bannerX, 0});
     kit::localize(kit::ribbon(banner, "ui/ribbon_mint"), texts::kLevelUp);
-    kit::glitter(banner, {0, 0}, {640, 120}, 90, 14);
+    kit::glitter(banner, {0, 0}, {.area = {640, 120}, .starSize = 90, .perSecond = 14});
 
     playOnEnable(effect, Clip()
                              .scale(medal, 1.6f, 1, {0, 0.8f, Ease::kOutElastic})
@@ -132,7 +132,7 @@ RankUpDisplay addRankUpDisplay(GameObject& canvas) {
   GameObject& arrow = card.addChild("arrow", {0, -135});
   GameObject& chevron = kit::picture(arrow, "icons/next", {0, 0}, Vec2(80)).object();
   chevron.rotation.z = 90;
-  kit::bob(chevron, 14, 0.9f);
+  kit::bob(chevron, {.height = 14, .period = 0.9f});
 
   const kit::TextButton close =
       kit::button(card, "close", {0, -405}, {460, 124}, kit::ButtonStyle::kGold, texts::kClose);

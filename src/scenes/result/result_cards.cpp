@@ -71,11 +71,11 @@ class GaugeTip : public Component {
 /// It trembles and ticks as it counts, and lands with a flash.
 GameObject& finalScore(GameObject& card, Vec2 at) {
   GameObject& holder = card.addChild("finalScoreHolder", at);
-  scoreScript& number = kit::number(holder, "finalScore", {0, 0}, 164, 800);
+  scoreScript& number = kit::number(holder, "finalScore", {0, 0}, {.size = 164, .width = 800});
   GameObject& burst = holder.addChild("burst");
   burst.setActive(false);
-  kit::flash(burst, 420, withAlpha(kit::kPaleGold, 0.7f));
-  kit::sparks(burst, 380, kit::kGold, 26);
+  kit::flash(burst, {.radius = 420, .colour = withAlpha(kit::kPaleGold, 0.7f)});
+  kit::sparks(burst, {.radius = 380, .colour = kit::kGold, .count = 26});
 
   GameObject& digits = number.object();
   holder.add<CountWatcher>(number);
@@ -93,7 +93,7 @@ GameObject& finalScore(GameObject& card, Vec2 at) {
 GameObject& scoreSparkle(GameObject& card, Vec2 at) {
   GameObject& sparkle = card.addChild("sparkle", at);
   kit::light(sparkle, "fx/glow", {0, 0}, {3.1f, 1.7f}, withAlpha(kit::kViolet, 0.6f));
-  kit::glitter(sparkle, {0, 0}, {2.1f, 0.9f}, 0.3f, 7);
+  kit::glitter(sparkle, {0, 0}, {.area = {2.1f, 0.9f}, .starSize = 0.3f, .perSecond = 7});
   playOnEnable(sparkle, Clip().fade(sparkle, 0, 1, {0, 0.4f}));
   return sparkle;
 }
@@ -105,8 +105,9 @@ struct Readout {
 
 Readout readout(GameObject& parent, const std::string& name, Vec2 at, float width, float size,
                 Colour colour) {
-  return {kit::label(parent, name + "Text", at + Vec2(0, 34), kit::caption({width, 52}, 34)),
-          kit::number(parent, name, at - Vec2(0, 26), size, width, colour).object()};
+  return {
+      kit::label(parent, name + "Text", at + Vec2(0, 34), kit::caption({width, 52}, 34)),
+      kit::number(parent, name, at - Vec2(0, 26), {.size = size, .width = width, .colour = colour}).object()};
 }
 
 GameObject& levelMedal(GameObject& medal, const Stage& stage) {
@@ -116,10 +117,10 @@ GameObject& levelMedal(GameObject& medal, const Stage& stage) {
   GameObject& level = medal.addChild("level", {0, -16});
   level.scale = Vec3(1.5f);
   GameObject& subRoot = level.addChild("subRoot");
-  level.add<levelScript>(
-      {.Sys = stage.system,
-       .subRoot = subRoot,
-       .digits = kit::digitRow(subRoot, {levelScript::kPitch, 0}, 3, levelScript::kPitch)});
+  level.add<levelScript>({.Sys = stage.system,
+                          .subRoot = subRoot,
+                          .digits = kit::digitRow(subRoot, {levelScript::kPitch, 0},
+                                                  {.places = 3, .pitch = levelScript::kPitch})});
   return level;
 }
 
@@ -194,7 +195,9 @@ LevelCard addLevelCard(GameObject& sheet, Vec2 at, const Stage& stage) {
   GameObject& words = card.addChild("words");
   kit::label(words, "experience", {kGaugeX - 140, 36}, kit::caption({360, 56}, 38, Align::kLeft),
              texts::kExperience);
-  GameObject& exp = kit::number(words, "exp", {kGaugeX + 225, 36}, 58, 190, kit::kMint).object();
+  GameObject& exp =
+      kit::number(words, "exp", {kGaugeX + 225, 36}, {.size = 58, .width = 190, .colour = kit::kMint})
+          .object();
   Image& gauge = levelGauge(card, {kGaugeX, -34}, {650, 50});
 
   GameObject& effPos = card.addChild("effPos", kMedalPlace);
@@ -236,7 +239,7 @@ CoinCard addCoinCard(GameObject& sheet, Vec2 at) {
                             .size = {48, 62},
                             .fadeOut = 0.1f,
                             .spin = {-400, 400}});
-  kit::glitter(adding, kBalancePlace, {380, 90}, 80, 16);
+  kit::glitter(adding, kBalancePlace, {.area = {380, 90}, .starSize = 80, .perSecond = 16});
   GameObject& tag = kit::pill(adding, "tag", kBalancePlace + Vec2(70, 76), {210, 72});
   Text& added = kit::label(tag, "addCoinText", {0, 2}, kit::heading({170, 60}, 46));
   Clip appear;

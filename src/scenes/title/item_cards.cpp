@@ -37,7 +37,9 @@ void drawScoreBonus(GameObject& icon) { kit::picture(icon, "title/score_bonus", 
 
 void addPrice(GameObject& face, Vec2 at) {
   kit::picture(face, "ui/coin", at + Vec2(-62, 0), Vec2(40));
-  kit::fixNumber(kit::number(face, "price", at + Vec2(20, 0), 38, 140, kit::kGold), kPreGameItemPrice);
+  kit::fixNumber(
+      kit::number(face, "price", at + Vec2(20, 0), {.size = 38, .width = 140, .colour = kit::kGold}),
+      kPreGameItemPrice);
 }
 
 /// A card is dim while it cannot be paid for, and framed and ticked while it is chosen.

@@ -78,9 +78,10 @@ void addTitleSky(GameObject& parent) {
 
   for (const FloatingGem& gem : kFloatingGems) {
     GameObject& drift = sky.addChild("floatingGem", gem.at);
-    kit::bob(drift, gem.radius * 0.6f, gem.period);
+    kit::bob(drift, {.height = gem.radius * 0.6f, .period = gem.period});
     drift.add<BillBoard>();
-    kit::sway(kit::gem(drift, {0, 0}, gem.radius, gem.id).object(), 26, gem.period * 1.4f);
+    kit::sway(kit::gem(drift, {0, 0}, gem.radius, gem.id).object(),
+              {.degrees = 26, .period = gem.period * 1.4f});
   }
 }
 

@@ -51,7 +51,9 @@ Template scorePopupTemplate() {
     GameObject& digitRoot = floater(popup, kScoreSeconds, {0, -0.3f}, 0.55f, 1).addChild("digitRoot");
     popup.add<digitScript>(
         {.digitRoot = digitRoot,
-         .digits = kit::digitRow(digitRoot, {0, 0}, kPlaces, digitScript::kPitch, kit::kPaleGold)});
+         .digits =
+             kit::digitRow(digitRoot, {0, 0},
+                           {.places = kPlaces, .pitch = digitScript::kPitch, .colour = kit::kPaleGold})});
     popup.add<ModestWhenSmall>();
     popup.scale = Vec3(0.85f);
   });
