@@ -110,7 +110,7 @@ GameObject& addPriceButton(GameObject& parent, const Sprite& ground, const Local
 void savingForABox(Demo& demo) {
   scoreScript& coins = addPurse(demo, 1.2f);
   const BoxStand box = addBox(demo);
-  demo.count(coins, 7400, kGemBoxPrice, 1.2f);
+  demo.count(coins, {.from = 7400, .to = kGemBoxPrice, .seconds = 1.2f});
   demo.wait(1.2f);
   demo.firework(coins.object().parent()->position, 260);
   demo.wait(0.4f);
@@ -218,7 +218,7 @@ void payingForLevels(Demo& demo) {
 
   demo.wait(0.5f);
   demo.tap(button);
-  demo.count(coins, kCoins, kCoins - kLevelPrice, 0.6f);
+  demo.count(coins, {.from = kCoins, .to = kCoins - kLevelPrice, .seconds = 0.6f});
   demo.firework(kGemAt, 240, kit::kMint);
   retitle(demo, level, "10");
   demo.bump(level.object());
@@ -229,7 +229,7 @@ void payingForLevels(Demo& demo) {
 
   demo.wait(1.1f);
   demo.tap(button);
-  demo.count(coins, kCoins - kLevelPrice, kCoins - kLevelPrice - kCapPrice, 0.6f);
+  demo.count(coins, {.from = kCoins - kLevelPrice, .to = kCoins - kLevelPrice - kCapPrice, .seconds = 0.6f});
   demo.firework(kGemAt, 400);
   demo.clip.fade(chains, 1, 0, demo.lasting(0.4f)).scale(chains, 1, 2, demo.lasting(0.4f));
   demo.bump(gem);

@@ -168,7 +168,8 @@ void DemoField::shuffle() {
   demo_.wait(1.2f);
 }
 
-void DemoField::burnFuse(std::size_t cell, float seconds, float left) {
+void DemoField::burnFuse(std::size_t cell, Fuse burning) {
+  const auto [seconds, left] = burning;
   Image& fuse = gems_.at(cell).fuse;
   const float now = demo_.now;
   demo_.clip.keys(

@@ -39,16 +39,23 @@ std::size_t ripen(Demo& demo, DemoField& field, const Cells& chain) {
   constexpr float kFuse = 1;
   field.put(chain, gem_id::kRuby);
   play(field, chain);
-  field.burnFuse(chain.back(), kFuse);
+  field.burnFuse(chain.back(), {.seconds = kFuse});
   demo.wait(kFuse);
   return chain.back();
 }
 
-void popScore(Demo& demo, Vec2 at, float points, float size) {
+struct Points {
+  float points;
+  /// The font size of the numerals.
+  float size;
+};
+
+void popScore(Demo& demo, Vec2 at, Points shown) {
+  const auto [points, size] = shown;
   GameObject& popUp = demo.effect(at);
   scoreScript& number =
       kit::number(popUp, "points", {0, 0}, {.size = size, .width = 700, .colour = kit::kPaleGold});
-  demo.count(number, points, points, 0.1f);
+  demo.count(number, {.from = points, .to = points, .seconds = 0.1f});
   demo.appear(popUp);
   demo.clip.move(popUp, at, at + Vec2(0, 50), demo.lasting(1.5f));
 }
@@ -115,13 +122,13 @@ void burstOfThree(Demo& demo) {
   DemoField field(demo);
   field.put({4, 5, kMerged, kOneMore}, gem_id::kRuby);
   play(field, {4, 5, kMerged});
-  field.burnFuse(kMerged, 1.2f, 0.4f);
+  field.burnFuse(kMerged, {.seconds = 1.2f, .left = 0.4f});
   demo.wait(0.6f);
   play(field, {kMerged, kOneMore});
-  field.burnFuse(kOneMore, 2);
+  field.burnFuse(kOneMore, {.seconds = 2});
   demo.wait(2);
   field.burst(kOneMore);
-  popScore(demo, field.place(kOneMore), 1200, 90);
+  popScore(demo, field.place(kOneMore), {.points = 1200, .size = 90});
 }
 
 void skillOfFive(Demo& demo) {
@@ -168,8 +175,8 @@ void zoneScores(Demo& demo) {
   field.put(chain, kFirstZoneGemId + 2);
   play(field, chain);
   field.explode(chain.back());
-  popScore(demo, field.place(chain.back()), kPoints, 150);
-  demo.count(score, kBefore, kBefore + kPoints, 1);
+  popScore(demo, field.place(chain.back()), {.points = kPoints, .size = 150});
+  demo.count(score, {.from = kBefore, .to = kBefore + kPoints, .seconds = 1});
   demo.bump(plate);
   demo.wait(0.8f);
 }

@@ -55,8 +55,15 @@ class PlayScene {
   void bindButtons(UIScript& screen) const;
   void addGameFlow(Animator& animator, UIScript& screen) const;
   Clip opening(UIScript& screen) const;
-  /// Fades the picture and the music together. The picture keeps at least `lowestAlpha` of itself in view.
-  Clip& fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha = 0) const;
+  struct Fade {
+    float from;
+    float to;
+    Span span;
+    /// The picture keeps at least this much of itself in view; the music goes all the way.
+    float lowestAlpha = 0;
+  };
+  /// Fades the picture and the music together.
+  Clip& fadeEverything(Clip& clip, const Fade& fade) const;
   /// Returns the coin pool.
   GameObject& addClocksAndCoins() const;
   void addField(GameObject& coinPool) const;
@@ -171,7 +178,10 @@ void PlayScene::addGameFlow(Animator& animator, UIScript& screen) const {
   // The last gauge stays in view for a moment.
   constexpr Span kExit{0.7f, 0.7f + kit::kLeaveTime, Ease::kInOut};
   Clip levelEnd = Clip().hide(levels_.object, kExit.end).call(kExit.end, screen, &UIScript::toResult);
-  animator.state("levelEnd", fadeEverything(levelEnd, 1, 0, kExit, kit::kHandOverAlpha).blockingTaps())
+  animator
+      .state("levelEnd",
+             fadeEverything(levelEnd, {.from = 1, .to = 0, .span = kExit, .lowestAlpha = kit::kHandOverAlpha})
+                 .blockingTaps())
       .on("levelEnd");
 }
 
@@ -179,7 +189,7 @@ void PlayScene::addGameFlow(Animator& animator, UIScript& screen) const {
 Clip PlayScene::opening(UIScript& screen) const {
   constexpr float kGoTime = 0.95f;
   Clip clip = Clip().hide(timeUp_.object, 0).hide(levels_.object, 0);
-  fadeEverything(clip, 0, 1, {0, 0.25f});
+  fadeEverything(clip, {.from = 0, .to = 1, .span = {0, 0.25f}});
   kit::slideIn(clip, top_.object, {0, 260}, 0.05f);
   kit::slideIn(clip, bottom_.object, {0, -260}, 0.12f);
 
@@ -192,7 +202,8 @@ Clip PlayScene::opening(UIScript& screen) const {
   return clip.call(kGoTime, screen, &UIScript::MainGameStart);
 }
 
-Clip& PlayScene::fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha) const {
+Clip& PlayScene::fadeEverything(Clip& clip, const Fade& fade) const {
+  const auto [from, to, span, lowestAlpha] = fade;
   for (AudioSource* music : {&mainBGM_, &zoneBGM_, &kankyo_}) {
     clip.tween(from, to, span, [music](float volume) { music->setVolume(volume); });
   }

@@ -52,7 +52,8 @@ GameObject& cue(Clip& clip, GameObject& parent, Vec2 at, float time) {
 
 }  // namespace
 
-void addLaurels(GameObject& parent, Vec2 at, float gap, float height, float angle) {
+void addLaurels(GameObject& parent, Vec2 at, Laurels laurels) {
+  const auto [gap, height, angle] = laurels;
   for (const float side : {-1.f, 1.f}) {
     GameObject& mirror = parent.addChild("laurel", at + Vec2(side * gap, 0));
     mirror.scale.x = side;
@@ -125,7 +126,7 @@ RankUpDisplay addRankUpDisplay(GameObject& canvas) {
   playerPortrait(card, {0, 325}, 170);
 
   GameObject& wreath = card.addChild("wreath", kRankPlace);
-  addLaurels(wreath, {0, 0}, 285, 400, 0);
+  addLaurels(wreath, {0, 0}, {.gap = 285, .height = 400, .angle = 0});
   const TextStyle figures = kit::heading({440, 290}, 220).unwrapped();
   Text& newRank = kit::label(card, "newRank", kRankPlace, figures.outlined(5));
   Text& oldRank = kit::label(card, "oldRank", kRankPlace, figures.coloured(kit::kMist));

@@ -103,11 +103,10 @@ struct Readout {
   GameObject& number;
 };
 
-Readout readout(GameObject& parent, const std::string& name, Vec2 at, float width, float size,
-                Colour colour) {
-  return {
-      kit::label(parent, name + "Text", at + Vec2(0, 34), kit::caption({width, 52}, 34)),
-      kit::number(parent, name, at - Vec2(0, 26), {.size = size, .width = width, .colour = colour}).object()};
+/// A caption as wide as the number under it.
+Readout readout(GameObject& parent, const std::string& name, Vec2 at, const kit::NumberLook& look) {
+  return {kit::label(parent, name + "Text", at + Vec2(0, 34), kit::caption({look.width, 52}, 34)),
+          kit::number(parent, name, at - Vec2(0, 26), look).object()};
 }
 
 GameObject& levelMedal(GameObject& medal, const Stage& stage) {
@@ -151,7 +150,7 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
   GameObject& card = kit::panel(sheet, "scoreCard", at, {kCardWidth + 30, 600});
 
   kit::light(card, "fx/glow", kHeadingPlace, {900, 260}, withAlpha(kit::kGold, 0.22f));
-  addLaurels(card, kHeadingPlace, 345, 230, 78);
+  addLaurels(card, kHeadingPlace, {.gap = 345, .height = 230, .angle = 78});
   Text& heading = kit::label(card, "heading", kHeadingPlace, kit::heading({440, 112}, 80).unwrapped());
 
   GameObject& radiance = card.addChild("radiance", kScorePlace);
@@ -160,15 +159,18 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
   GameObject& sparkle = scoreSparkle(card, kScorePlace);
   GameObject& score = finalScore(card, kScorePlace);
 
-  const Readout levelBonus = readout(card, "levelBonus", {-215, -30}, 390, 54, kit::kMint);
-  const Readout itemBonus = readout(card, "itemBonus", {215, -30}, 390, 54, kit::kIce);
+  const Readout levelBonus =
+      readout(card, "levelBonus", {-215, -30}, {.size = 54, .width = 390, .colour = kit::kMint});
+  const Readout itemBonus =
+      readout(card, "itemBonus", {215, -30}, {.size = 54, .width = 390, .colour = kit::kIce});
   kit::picture(card, "ui/hairline", {0, -30}, {120, 6}).object().rotation.z = 90;
 
   GameObject& best = kit::well(card, "best", {0, -185}, {860, 146});
   kit::picture(best, "ui/star", {-368, 0}, Vec2(84));
-  const Readout highScore = readout(best, "highScore", {-160, 0}, 310, 58, kit::kPaleGold);
+  const Readout highScore =
+      readout(best, "highScore", {-160, 0}, {.size = 58, .width = 310, .colour = kit::kPaleGold});
   kit::picture(best, "icons/trophy", {85, 0}, Vec2(80));
-  const Readout rank = readout(best, "rank", {270, 0}, 270, 58, kit::kPaleGold);
+  const Readout rank = readout(best, "rank", {270, 0}, {.size = 58, .width = 270, .colour = kit::kPaleGold});
   kit::localize(rank.caption, texts::kRank);
 
   const NewRecordMarker marker = addNewRecordMarker(card, {0, 276}, radiance);
@@ -220,7 +222,8 @@ CoinCard addCoinCard(GameObject& sheet, Vec2 at) {
   for (const Vec2 offset : {Vec2(-26, -20), Vec2(28, -16), Vec2(0, 20)}) {
     kit::picture(card, "ui/coin", kHeapPlace + offset, Vec2(84));
   }
-  const Readout earned = readout(card, "earned", {-165, 0}, 260, 60, kit::kCoinGold);
+  const Readout earned =
+      readout(card, "earned", {-165, 0}, {.size = 60, .width = 260, .colour = kit::kCoinGold});
   kit::localize(earned.caption, texts::kCoinsEarned);
   kit::picture(card, "icons/next", {8, 0}, Vec2(56));
   GameObject& balance = kit::coinBalance(card, "balance", kBalancePlace, 390).object();
