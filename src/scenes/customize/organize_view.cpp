@@ -20,6 +20,8 @@
 namespace quill::customize {
 namespace {
 
+/// The tray of slots and the grid of cells are laid out in units of their own, which these scale to canvas
+/// units: `kCellSize` and the places of the cells are in grid units.
 constexpr float kSlotScale = 1.04f;
 constexpr float kGridScale = 1.15f;
 constexpr Vec2 kCellSize{198, 236};

@@ -252,7 +252,8 @@ void PlayScene::addField(GameObject& coinPool) const {
 }
 
 void PlayScene::addDeveloperMenu() const {
-  // A hand that shows the finger, for recording the game.
+  // A hand that shows the finger, for recording the game. It is in the world, not on the canvas, so its
+  // picture is sized in world units.
   GameObject& hand = root_.addChild("hand");
   hand.order = kHudOrder + kit::kDeveloperOrder + 1;
   hand.setActive(false);
