@@ -15,21 +15,31 @@ namespace {
 constexpr Vec2 kCardSize{300, 300};
 constexpr float kCardPitch = 320;
 
-Vec2 onCircle(float radius, int step, int steps) {
+/// The `step`th of `steps` places that are spread evenly round a circle, clockwise from the top.
+struct Spoke {
+  float radius;
+  int step;
+  int steps;
+};
+
+Vec2 onCircle(Spoke spoke) {
+  const auto [radius, step, steps] = spoke;
   const float angle = 2 * kPi * float(step) / float(steps);
   return radius * Vec2(std::sin(angle), std::cos(angle));
 }
 
 /// Five gems and a plus.
 void drawMoreGems(GameObject& icon) {
-  for (int id = 0; id < 5; ++id) kit::gem(icon, onCircle(37, id, 5), 22, id);
+  for (int id = 0; id < 5; ++id) kit::gem(icon, onCircle({.radius = 37, .step = id, .steps = 5}), 22, id);
   kit::picture(icon, "title/more", {66, -24}, Vec2(48));
 }
 
 /// Six colours in a ring, and the seventh sent away.
 void drawFewerColours(GameObject& icon) {
-  for (int id = 0; id < 6; ++id) kit::gem(icon, onCircle(38, id, 6) - Vec2(18, 0), 18, id);
-  kit::gem(icon, {66, 20}, 20, 6).object().alpha = 0.45f;
+  constexpr int kSentAway = 6;
+  for (int id = 0; id < kSentAway; ++id)
+    kit::gem(icon, onCircle({.radius = 38, .step = id, .steps = kSentAway}) - Vec2(18, 0), 18, id);
+  kit::gem(icon, {66, 20}, 20, kSentAway).object().alpha = 0.45f;
   kit::picture(icon, "title/fewer", {66, -24}, Vec2(48));
 }
 
