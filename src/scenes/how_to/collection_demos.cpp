@@ -255,16 +255,21 @@ void changingTheLineUp(Demo& demo) {
   demo.tap(tile);
   demo.vanish(tile);
 
-  const auto addCell = [&demo](float x, int id) -> GameObject& {
+  struct Cell {
+    float x;
+    int id;
+  };
+  const auto addCell = [&demo](Cell at) -> GameObject& {
+    const auto [x, id] = at;
     GameObject& cell = kit::plate(demo.stage, "cell", {x, -190}, {230, 270});
     addGem(cell, {0, 28}, 68, id);
     kit::stars(cell, {0, -84}, {.count = gemFacts(id).grade, .size = 42});
     demo.appear(cell);
     return cell;
   };
-  addCell(-260, 7);
-  addCell(260, 9);
-  GameObject& prize = addCell(0, kPrize);
+  addCell({.x = -260, .id = 7});
+  addCell({.x = 260, .id = 9});
+  GameObject& prize = addCell({.x = 0, .id = kPrize});
   customize::addNewRibbon(prize, {48, 108});
   demo.wait(0.7f);
 

@@ -141,17 +141,25 @@ void addMergeClips(Animator& animator, const Joints& joints, GemLighting::Glow& 
   animator.state("merging", Clip().scale(joints.squeeze, 1, 0.88f, {0, 0.3f, Ease::kWave}).loop())
       .on("merging");
 
-  const auto pop = [&](float from, float peak, float flash, float seconds) {
+  /// The gem springs from `from` to `peak` of its size and back, and lights up by `flash`.
+  struct Pop {
+    float from;
+    float peak;
+    float flash;
+    float seconds;
+  };
+  const auto pop = [&](Pop look) {
+    const auto [from, peak, flash, seconds] = look;
     return Clip()
         .keys({{0, from}, {0.3f * seconds, peak, Ease::kOut}, {seconds, 1}},
               [&pulse = joints.pulse](float scale) { pulse.scale = Vec3(scale); })
         .tween(flash, 0, {0, seconds}, [&glow](float light) { glow.pulse = light; });
   };
   Animator::Layer& pulse = animator.layer("Pulse");
-  pulse.state("touched", pop(1.08f, 1.24f, 0.6f, 0.22f)).on("touch");
-  pulse.state("growing", pop(0.86f, 1.16f, 0.45f, 0.24f)).on("merge");
-  pulse.state("changing", pop(0.4f, 1.15f, 0.7f, 0.4f)).on("change");
-  pulse.state("reborn", pop(0.2f, 1.5f, 1, 0.6f)).on("spChange");
+  pulse.state("touched", pop({.from = 1.08f, .peak = 1.24f, .flash = 0.6f, .seconds = 0.22f})).on("touch");
+  pulse.state("growing", pop({.from = 0.86f, .peak = 1.16f, .flash = 0.45f, .seconds = 0.24f})).on("merge");
+  pulse.state("changing", pop({.from = 0.4f, .peak = 1.15f, .flash = 0.7f, .seconds = 0.4f})).on("change");
+  pulse.state("reborn", pop({.from = 0.2f, .peak = 1.5f, .flash = 1, .seconds = 0.6f})).on("spChange");
 }
 
 void addWaitingClips(Animator& animator, const Joints& joints, GemLighting::Glow& glow) {

@@ -87,17 +87,24 @@ ClockFace clockFace(GameObject& digits, float pitch, Colour colour, bool hundred
   const float small = pitch * 0.78f;
   // The smaller numerals share the baseline of the larger.
   const float drop = (small - pitch) * 0.64f;
-  const auto place = [&](const char* name, float x, float y, float size) -> Image& {
-    Image& image = kit::picture(digits, "digits/0", {x * pitch, y}, kit::digitSize(size), colour);
+  struct Place {
+    /// In pitches of the larger numerals.
+    float x;
+    float y = 0;
+    /// The numeral's own pitch.
+    float size;
+  };
+  const auto place = [&](const char* name, Place at) -> Image& {
+    Image& image = kit::picture(digits, "digits/0", {at.x * pitch, at.y}, kit::digitSize(at.size), colour);
     image.object().name = name;
     return image;
   };
   kit::picture(digits, "digits/point", {0.22f * pitch, 0}, kit::digitSize(pitch), colour);
-  return {.timeHand = hundreds ? &place("timeHand", -2.5f, 0, pitch) : nullptr,
-          .timeTen = place("timeTen", -1.5f, 0, pitch),
-          .timeOne = place("timeOne", -0.5f, 0, pitch),
-          .timePointTen = place("timePointTen", 0.82f, drop, small),
-          .timePointOne = place("timePointOne", 1.6f, drop, small),
+  return {.timeHand = hundreds ? &place("timeHand", {.x = -2.5f, .size = pitch}) : nullptr,
+          .timeTen = place("timeTen", {.x = -1.5f, .size = pitch}),
+          .timeOne = place("timeOne", {.x = -0.5f, .size = pitch}),
+          .timePointTen = place("timePointTen", {.x = 0.82f, .y = drop, .size = small}),
+          .timePointOne = place("timePointOne", {.x = 1.6f, .y = drop, .size = small}),
           .numImg = kit::digitSprites()};
 }
 
