@@ -32,9 +32,8 @@ struct Rocking {
 };
 
 void rock(Clip& clip, const TreasureBox& box, Rocking rocking) {
-  const auto [start, end, swings, first, last] = rocking;
-  clip.tween(0, 1, {start, end, Ease::kLinear}, [root = Handle(box.root), swings, first, last](float t) {
-    root->rotation.z = std::sin(t * swings * 2 * kPi) * std::lerp(first, last, t);
+  clip.tween(0, 1, {rocking.start, rocking.end, Ease::kLinear}, [root = Handle(box.root), rocking](float t) {
+    root->rotation.z = std::sin(t * rocking.swings * 2 * kPi) * std::lerp(rocking.first, rocking.last, t);
   });
 }
 

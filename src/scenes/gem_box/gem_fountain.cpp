@@ -22,7 +22,9 @@ struct Spray {
 };
 
 Template fountain(std::string name, Spray spray) {
-  const auto [count, duration, speed] = spray;
+  const auto count = spray.count;
+  const auto duration = spray.duration;
+  const auto speed = spray.speed;
   return kit::effect(std::move(name), duration + kFlightTime, [=](GameObject& spray) {
     Random& chance = spray.scene().engine().effectsRandom();
     Clip clip;

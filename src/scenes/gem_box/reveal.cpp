@@ -122,7 +122,9 @@ struct Burst {
 
 /// Turns all the light to the colour of the tier and throws a ring and sparks.
 void addBurst(Clip& clip, const Lights& lights, Image& seam, Burst burst) {
-  const auto [time, level, force] = burst;
+  const auto time = burst.time;
+  const auto level = burst.level;
+  const auto force = burst.force;
   clip.set(time, [lights, &seam, level] {
     const Colour colour = tierColour(level);
     for (Image* light : {&lights.aura, &lights.rays, &lights.floorSeal, &lights.skySeal, &lights.beam,

@@ -260,7 +260,8 @@ void changingTheLineUp(Demo& demo) {
     int id;
   };
   const auto addCell = [&demo](Cell at) -> GameObject& {
-    const auto [x, id] = at;
+    const auto x = at.x;
+    const auto id = at.id;
     GameObject& cell = kit::plate(demo.stage, "cell", {x, -190}, {230, 270});
     addGem(cell, {0, 28}, 68, id);
     kit::stars(cell, {0, -84}, {.count = gemFacts(id).grade, .size = 42});

@@ -169,7 +169,8 @@ void DemoField::shuffle() {
 }
 
 void DemoField::burnFuse(std::size_t cell, Fuse burning) {
-  const auto [seconds, left] = burning;
+  const auto seconds = burning.seconds;
+  const auto left = burning.left;
   Image& fuse = gems_.at(cell).fuse;
   const float now = demo_.now;
   demo_.clip.keys(

@@ -51,7 +51,8 @@ struct Points {
 };
 
 void popScore(Demo& demo, Vec2 at, Points shown) {
-  const auto [points, size] = shown;
+  const auto points = shown.points;
+  const auto size = shown.size;
   GameObject& popUp = demo.effect(at);
   scoreScript& number =
       kit::number(popUp, "points", {0, 0}, {.size = size, .width = 700, .colour = kit::kPaleGold});

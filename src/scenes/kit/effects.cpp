@@ -32,7 +32,9 @@ void shockRing(GameObject& parent, const Flare& flare) {
 }
 
 ParticleSystem& sparks(GameObject& parent, const Sparks& sparks) {
-  const auto [radius, colour, count] = sparks;
+  const auto radius = sparks.radius;
+  const auto colour = sparks.colour;
+  const auto count = sparks.count;
   return parent.addChild("sparks").add<ParticleSystem>({.sprite = "fx/spark",
                                                         .colours = {colour, colour, kIvory},
                                                         .burst = count,

@@ -47,7 +47,9 @@ const DigitSprites& digitSprites() {
 }
 
 DigitRow digitRow(GameObject& parent, Vec2 at, const DigitRowLook& look) {
-  const auto [places, pitch, colour] = look;
+  const auto places = look.places;
+  const auto pitch = look.pitch;
+  const auto colour = look.colour;
   std::vector<Ref<Image>> images;
   images.reserve(places);
   for (int place = 0; place < places; ++place) {
@@ -60,7 +62,9 @@ DigitRow digitRow(GameObject& parent, Vec2 at, const DigitRowLook& look) {
 }
 
 scoreScript& number(GameObject& parent, std::string name, Vec2 at, const NumberLook& look) {
-  const auto [size, width, colour] = look;
+  const auto size = look.size;
+  const auto width = look.width;
+  const auto colour = look.colour;
   GameObject& object = parent.addChild(std::move(name), at);
   GameObject& fitted = object.addChild("fitted");
   GameObject& holder = fitted.addChild("subRoot");

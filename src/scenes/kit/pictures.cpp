@@ -76,7 +76,8 @@ Image& gauge(GameObject& parent, std::string name, Vec2 at, Vec2 size, Colour co
 }
 
 GameObject& stars(GameObject& parent, Vec2 at, StarRow look) {
-  const auto [count, size] = look;
+  const auto count = look.count;
+  const auto size = look.size;
   GameObject& row = parent.addChild("stars" + std::to_string(count), at);
   for (int i = 0; i < count; ++i) {
     picture(row, "ui/star", {(float(i) - float(count - 1) / 2) * size * 0.9f, 0}, Vec2(size));

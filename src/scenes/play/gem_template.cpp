@@ -149,7 +149,10 @@ void addMergeClips(Animator& animator, const Joints& joints, GemLighting::Glow& 
     float seconds;
   };
   const auto pop = [&](Pop look) {
-    const auto [from, peak, flash, seconds] = look;
+    const auto from = look.from;
+    const auto peak = look.peak;
+    const auto flash = look.flash;
+    const auto seconds = look.seconds;
     return Clip()
         .keys({{0, from}, {0.3f * seconds, peak, Ease::kOut}, {seconds, 1}},
               [&pulse = joints.pulse](float scale) { pulse.scale = Vec3(scale); })

@@ -203,7 +203,10 @@ Clip PlayScene::opening(UIScript& screen) const {
 }
 
 Clip& PlayScene::fadeEverything(Clip& clip, const Fade& fade) const {
-  const auto [from, to, span, lowestAlpha] = fade;
+  const auto from = fade.from;
+  const auto to = fade.to;
+  const auto span = fade.span;
+  const auto lowestAlpha = fade.lowestAlpha;
   for (AudioSource* music : {&mainBGM_, &zoneBGM_, &kankyo_}) {
     clip.tween(from, to, span, [music](float volume) { music->setVolume(volume); });
   }

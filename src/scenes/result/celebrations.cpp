@@ -53,7 +53,9 @@ GameObject& cue(Clip& clip, GameObject& parent, Vec2 at, float time) {
 }  // namespace
 
 void addLaurels(GameObject& parent, Vec2 at, Laurels laurels) {
-  const auto [gap, height, angle] = laurels;
+  const auto gap = laurels.gap;
+  const auto height = laurels.height;
+  const auto angle = laurels.angle;
   for (const float side : {-1.f, 1.f}) {
     GameObject& mirror = parent.addChild("laurel", at + Vec2(side * gap, 0));
     mirror.scale.x = side;

@@ -90,8 +90,8 @@ GameObject& finalScore(GameObject& card, Vec2 at) {
   return digits;
 }
 
-/// The result's rules stretch this to the width of the score, about 200 to 400 canvas units, and 189 high. What
-/// is in it is sized in those stretched units: 1 x 1 covers the score.
+/// The result's rules stretch this to the width of the score, about 200 to 400 canvas units, and 189 high.
+/// What is in it is sized in those stretched units: 1 x 1 covers the score.
 GameObject& scoreSparkle(GameObject& card, Vec2 at) {
   GameObject& sparkle = card.addChild("sparkle", at);
   kit::light(sparkle, "fx/glow", {0, 0}, {3.1f, 1.7f}, withAlpha(kit::kViolet, 0.6f));

@@ -66,7 +66,8 @@ struct RowLabel {
 
 /// At the left edge of the controls.
 Text& addRowLabel(GameObject& parent, std::string name, RowLabel row) {
-  const auto [y, width] = row;
+  const auto y = row.y;
+  const auto width = row.width;
   return kit::label(parent, std::move(name), {width / 2 - 420, y},
                     kit::heading({width, 110}, 46).aligned(Align::kLeft));
 }

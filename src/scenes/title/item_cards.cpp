@@ -23,7 +23,9 @@ struct Spoke {
 };
 
 Vec2 onCircle(Spoke spoke) {
-  const auto [radius, step, steps] = spoke;
+  const auto radius = spoke.radius;
+  const auto step = spoke.step;
+  const auto steps = spoke.steps;
   const float angle = 2 * kPi * float(step) / float(steps);
   return radius * Vec2(std::sin(angle), std::cos(angle));
 }

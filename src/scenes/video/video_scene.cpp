@@ -104,7 +104,8 @@ void buildVideo(const Stage& stage) {
   film.state("play", clip.call(kTrailerTime, player, &VideoPlayer::reachEnd)
                          .call(kTrailerTime + kLinger, player, &VideoPlayer::close));
 
-  kit::roundButton(screen, "close", {440, kit::kTopBand.readoutRow}, "icons/close").button.onTap(player, &VideoPlayer::close);
+  kit::roundButton(screen, "close", {440, kit::kTopBand.readoutRow}, "icons/close")
+      .button.onTap(player, &VideoPlayer::close);
 }
 
 }  // namespace quill

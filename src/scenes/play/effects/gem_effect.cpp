@@ -74,7 +74,8 @@ void addParticles(GameObject& effect, ParticleLook look) {
 }
 
 void addSparks(GameObject& effect, Scatter scatter, std::vector<Colour> colours) {
-  const auto [reach, count] = scatter;
+  const auto reach = scatter.reach;
+  const auto count = scatter.count;
   const float unit = worldUnit(effect);
   addParticles(effect, {.sprite = "fx/spark",
                         .colours = std::move(colours),
@@ -90,7 +91,8 @@ void addSparks(GameObject& effect, Scatter scatter, std::vector<Colour> colours)
 }
 
 void addStreaks(GameObject& effect, Scatter scatter, std::vector<Colour> colours) {
-  const auto [reach, count] = scatter;
+  const auto reach = scatter.reach;
+  const auto count = scatter.count;
   const float unit = worldUnit(effect);
   addParticles(effect, {.sprite = "fx/streak",
                         .colours = std::move(colours),
@@ -105,7 +107,8 @@ void addStreaks(GameObject& effect, Scatter scatter, std::vector<Colour> colours
 }
 
 void addSplinters(GameObject& effect, Scatter scatter, Colour colour) {
-  const auto [reach, count] = scatter;
+  const auto reach = scatter.reach;
+  const auto count = scatter.count;
   const float unit = worldUnit(effect);
   addParticles(effect, {.sprite = "fx/shard",
                         .blend = Blend::kNormal,

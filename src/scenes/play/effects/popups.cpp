@@ -42,7 +42,10 @@ struct Drift {
 
 /// A child that springs up, drifts upwards and fades.
 GameObject& floater(GameObject& popup, Drift drift) {
-  auto [seconds, from, rise, scale] = drift;
+  const auto seconds = drift.seconds;
+  auto from = drift.from;
+  const auto rise = drift.rise;
+  const auto scale = drift.scale;
   popup.order = field_order::kScorePopup;
   GameObject& floating = popup.addChild("floating");
   from.y -= std::max(0.f, popup.position.y - kHighestStart);
