@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "support/disk_faults.h"
 #include "support/engine_fixture.h"
+#include "support/game.h"
 
 namespace quill::test {
 namespace {

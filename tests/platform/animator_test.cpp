@@ -33,15 +33,15 @@ TEST_F(AnimatorTest, AClipMovesItsPropertiesAndCallsEachEventOnce) {
   object.setActive(true);
   animator.setTrigger("go");
 
-  game.step(30);
+  step(30);
   EXPECT_EQ(animator.currentState(), "Base Layer.go");
   EXPECT_EQ(prop.position.x, 10);
   EXPECT_EQ(prop.rotation.z, 90);
-  game.step(15);
+  step(15);
   EXPECT_FLOAT_EQ(prop.position.x, 15);
-  game.step(14);
+  step(14);
   EXPECT_THAT(journal, ElementsAre("begin"));
-  game.step(100);
+  step(100);
   EXPECT_THAT(journal, ElementsAre("begin", "end"));
   EXPECT_EQ(prop.rotation.z, 30);
   EXPECT_EQ(animator.currentState(), "Base Layer.idle");
@@ -51,10 +51,10 @@ TEST_F(AnimatorTest, AClipCutShortLeavesNothingHalfWayAndCallsNothingMore) {
   animator.state("pulse", Clip().scale(prop, 1, 2, {0, 1, Ease::kPulse}).hide(prop, 1).call(1, note("end")));
   animator.state("other").on("other");
   object.setActive(true);
-  game.step(15);
+  step(15);
   EXPECT_EQ(prop.scale.x, 2);
   animator.setTrigger("other");
-  game.step(100);
+  step(100);
   EXPECT_EQ(prop.scale.x, 1);
   EXPECT_FALSE(prop.activeSelf());
   EXPECT_THAT(journal, IsEmpty());
@@ -68,13 +68,13 @@ TEST_F(AnimatorTest, TriggersAreTakenInOrderByEveryLayerAndOtherwiseDropped) {
   object.setActive(true);
 
   animator.setTrigger("b");
-  game.step();
+  step();
   animator.setTrigger("a");
-  game.step(2);
+  step(2);
   EXPECT_THAT(takeJournal(), ElementsAre("a", "side"));
   animator.setTrigger("a");
   animator.setTrigger("b");
-  game.step();
+  step();
   EXPECT_THAT(journal, ElementsAre("a", "side", "b"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(AnimatorTest, ATriggerFiredAgainInTheSameFrameHasTheLastWord) {
   animator.state("off").on("Off");
   object.setActive(true);
   for (const char* trigger : {"On", "Off", "On"}) animator.setTrigger(trigger);
-  game.step();
+  step();
   EXPECT_TRUE(animator.inState("on"));
 }
 
@@ -96,10 +96,10 @@ TEST_F(AnimatorTest, ADisabledAnimatorKeepsWhatSwitchingTheObjectOffDrops) {
 
   animator.setEnabled(false);
   animator.setBool("lit", true);
-  game.step();
+  step();
   EXPECT_EQ(animator.currentState(), "Base Layer.idle");
   animator.setEnabled(true);
-  game.step();
+  step();
   EXPECT_EQ(animator.currentState(), "Base Layer.lit");
 
   animator.setEnabled(false);
@@ -107,14 +107,14 @@ TEST_F(AnimatorTest, ADisabledAnimatorKeepsWhatSwitchingTheObjectOffDrops) {
   object.setActive(false);
   object.setActive(true);
   animator.setEnabled(true);
-  game.step();
+  step();
   EXPECT_EQ(animator.currentState(), "Base Layer.idle");
 
   animator.setEnabled(false);
   animator.setTrigger("go");
-  game.step();
+  step();
   animator.setEnabled(true);
-  game.step();
+  step();
   EXPECT_EQ(animator.currentState(), "Base Layer.go");
 }
 
@@ -125,19 +125,19 @@ TEST_F(AnimatorTest, AnExitEventMaySwitchItsOwnScreenOff) {
       .then("leave");
   object.setActive(true);
   animator.setTrigger("leave");
-  game.step(30);
+  step(30);
   EXPECT_THAT(journal, IsEmpty());
 
   object.setActive(true);
   EXPECT_EQ(prop.alpha, 0.25f);
-  game.step(30);
+  step(30);
   EXPECT_TRUE(object.active());
 }
 
 TEST_F(AnimatorTest, ALoopCallsItsEventOnceARound) {
   animator.state("loop", Clip().call(0, note("tick")).lasting(0.5f).loop());
   object.setActive(true);
-  game.step(90);
+  step(90);
   EXPECT_EQ(journal.size(), 3u);
 }
 
@@ -146,7 +146,7 @@ TEST_F(AnimatorTest, NamesThatAreNotDeclaredAreErrors) {
   EXPECT_THROW(animator.setTrigger("go"), std::logic_error);
   EXPECT_THROW(animator.setBool("go", true), std::logic_error);
   object.setActive(true);
-  EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr("idel")));
+  EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("idel")));
 }
 
 }  // namespace

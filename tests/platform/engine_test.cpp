@@ -1,11 +1,11 @@
 #include <set>
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
-#include "scenes/kit/sounds.h"
 #include "support/engine_fixture.h"
 
 namespace quill::test {
@@ -42,11 +42,11 @@ TEST_F(EngineTest, AFrameRunsItsPhasesInOrder) {
   root().addChild("b").add<Collider>({.role = ColliderRole::kGhost, .radius = 1});
   playOnEnable(a.object(), Clip().call(0, [&] { journal.emplace_back("event"); }));
   a.after(0, [&] { journal.emplace_back("timed"); });
-  game.backend().logIn("nobody", "x", [&](const BackendError&) { journal.emplace_back("backend"); });
+  backend.logIn("nobody", "x", [&](const BackendError&) { journal.emplace_back("backend"); });
   a.object().destroy();
   journal.clear();
 
-  game.step();
+  step();
   EXPECT_THAT(journal,
               ElementsAre("backend", "a:trigger b", "a:start", "a:update", "timed", "event", "a:disable"));
 }
@@ -71,13 +71,13 @@ TEST_F(EngineTest, SwitchingIsImmediateAndInSceneOrder) {
 TEST_F(EngineTest, AnObjectThatSwitchesItselfOffFinishesItsStepAndItsChildrenGetNone) {
   Probe& a = probe(root(), "a");
   probe(a.object(), "child");
-  game.step();
+  step();
   a.hooks["update"] = [&] {
     a.object().setActive(false);
     journal.emplace_back("finished");
   };
   journal.clear();
-  game.step(2);
+  step(2);
   EXPECT_THAT(journal, ElementsAre("a:update", "a:disable", "child:disable", "finished"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(EngineTest, DestroyingWaitsForTheEndOfTheFrameAndNoHandleDangles) {
   parent.destroy();
   parent.destroy();
   EXPECT_TRUE(child);
-  game.step();
+  step();
   EXPECT_FALSE(child);
   EXPECT_THROW(child->object(), std::logic_error);
   EXPECT_EQ(journal.back(), "child:disable");
@@ -114,7 +114,7 @@ TEST_F(EngineTest, MessagesReachOnlyRunningComponentsAndAFailureStaysWithTheRece
   off.setEnabled(false);
 
   send(target, &Greeting::greet, -1);
-  EXPECT_THAT(game.takeFailures(), ElementsAre("target: rude"));
+  EXPECT_THAT(takeFailures(), ElementsAre("target: rude"));
   send(target, &Greeting::greet, 2);
   target.setActive(false);
   send(target, &Greeting::greet, 5);
@@ -127,13 +127,13 @@ TEST_F(EngineTest, AMessageToAnObjectWithNoReceiverAtAllIsAWrongWire) {
   GameObject& deaf = root().addChild("deaf");
   deaf.add<Probe>(journal);
   send(deaf, &Greeting::greet, 1);
-  EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr("deaf: nothing here takes")));
+  EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("deaf: nothing here takes")));
 
   // Switched off, the object is still wired right, and stays silent.
   deaf.add<Listener>().setEnabled(false);
   deaf.setActive(false);
   send(deaf, &Greeting::greet, 1);
-  EXPECT_THAT(game.takeFailures(), IsEmpty());
+  EXPECT_THAT(takeFailures(), IsEmpty());
 }
 
 TEST_F(EngineTest, AScreensEnableStepCanMessageItsChildren) {
@@ -148,12 +148,12 @@ TEST_F(EngineTest, AFailingStepIsLoggedButAFatalOneEndsTheFrame) {
   Probe& faulty = probe(root(), "faulty");
   probe(root(), "next");
   faulty.hooks["update"] = [&] { faulty.object().get<Listener>(); };
-  game.step();
-  EXPECT_THAT(game.takeFailures(), ElementsAre(HasSubstr("faulty has no component")));
+  step();
+  EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("faulty has no component")));
   EXPECT_EQ(journal.back(), "next:update");
 
   faulty.hooks["update"] = [] { throw FatalError("no way on"); };
-  EXPECT_THROW(game.step(), FatalError);
+  EXPECT_THROW(step(), FatalError);
 }
 
 TEST_F(EngineTest, LookUpsFindActiveObjectsInCreationOrder) {
@@ -163,9 +163,9 @@ TEST_F(EngineTest, LookUpsFindActiveObjectsInCreationOrder) {
   switchedOff("off").addChild("unseen").tag = "gem";
 
   Journal names;
-  for (const auto& object : game.scene().findAllWithTag("gem")) names.push_back(object->name);
+  for (const auto& object : scene().findAllWithTag("gem")) names.push_back(object->name);
   EXPECT_THAT(names, ElementsAre("first", "second"));
-  EXPECT_FALSE(game.scene().findByName("unseen"));
+  EXPECT_FALSE(scene().findByName("unseen"));
 }
 
 TEST_F(EngineTest, ATimedActionTakesItsFramesAndDiesWithItsOwner) {
@@ -176,42 +176,42 @@ TEST_F(EngineTest, ATimedActionTakesItsFramesAndDiesWithItsOwner) {
   toggled.after(1, [&] { fired += 10; });
   toggled.object().setActive(false);
   toggled.object().setActive(true);
-  game.step(59);
+  step(59);
   EXPECT_EQ(fired, 0);
-  game.step();
+  step();
   EXPECT_EQ(fired, 1);
 }
 
 TEST_F(EngineTest, APressShorterThanAFrameIsHeldForOne) {
-  Input& input = game.engine().input();
+  Input& input = engine.input();
   for (const float x : {10.f, 20.f}) {
     input.press({x, 5});
     input.release();
   }
   input.release();
   for (const float x : {10.f, 20.f}) {
-    game.step();
+    step();
     EXPECT_TRUE(input.pointer().held && input.pointer().pressed);
     EXPECT_EQ(input.pointer().position.x, x);
-    game.step();
+    step();
     EXPECT_TRUE(!input.pointer().held && input.pointer().released);
   }
-  game.step();
+  step();
   EXPECT_FALSE(input.pointer().released);
 }
 
 TEST_F(EngineTest, ALoadedSceneSleepsUntilItsActivationIsAllowed) {
-  game.engine().addScene("next", {[](Scene&) {}, [&](Scene& scene) { probe(scene.root(), "new"); }});
-  SceneLoad& load = game.engine().loadScene("next");
+  engine.addScene("next", {[](Scene&) {}, [&](Scene& scene) { probe(scene.root(), "new"); }});
+  SceneLoad& load = engine.loadScene("next");
   load.allowSceneActivation = false;
-  game.step();
+  step();
   EXPECT_FLOAT_EQ(load.progress, 0.45f);
-  game.step(5);
+  step(5);
   EXPECT_EQ(load.progress, SceneLoad::kReady);
   EXPECT_THAT(journal, IsEmpty());
 
   load.allowSceneActivation = true;
-  game.step();
+  step();
   EXPECT_THAT(journal, ElementsAre("new:create", "new:enable"));
 }
 
@@ -224,7 +224,7 @@ TEST_F(EngineTest, OrderAndAlphaAddUpFromParentToChild) {
   root().addChild("plain").add<Image>({});
 
   DrawList list;
-  game.scene().draw(list);
+  scene().draw(list);
   Journal names;
   for (const DrawCommand& command : list.commands) names.push_back(command.source->name);
   EXPECT_THAT(names, ElementsAre("sunk", "plain", "top"));
@@ -232,32 +232,38 @@ TEST_F(EngineTest, OrderAndAlphaAddUpFromParentToChild) {
 }
 
 TEST_F(EngineTest, ParticlesOutliveAStopAndLeaveTheGamesChanceAlone) {
-  Random untouched = game.engine().random();
+  Random untouched = engine.random();
   auto& system = root().addChild("dust").add<ParticleSystem>({.burst = 5, .rate = 60, .life = 1});
-  game.step(10);
+  step(10);
   system.stop();
-  game.step(10);
+  step(10);
   EXPECT_EQ(system.particleCount(), 15u);
-  game.step(60);
+  step(60);
   EXPECT_EQ(system.particleCount(), 0u);
-  EXPECT_EQ(game.engine().random().between(0, 1'000'000), untouched.between(0, 1'000'000));
+  EXPECT_EQ(engine.random().between(0, 1'000'000), untouched.between(0, 1'000'000));
 }
 
 TEST_F(EngineTest, MusicResumesAfterAPauseAndASoundTemplateRemovesItself) {
-  AudioSource& music = kit::music(root(), "titleMusic");
+  AudioSource& music =
+      root()
+          .addChild("titleMusic")
+          .add<AudioSource>({.sound = "titleMusic", .bus = Bus::kMusic, .loop = true, .playOnEnable = true});
   music.pause();
-  EXPECT_FALSE(game.audio().playing("titleMusic"));
+  EXPECT_FALSE(audio.playing("titleMusic"));
   music.play();
   music.play();
-  EXPECT_TRUE(game.audio().playing("titleMusic"));
-  EXPECT_EQ(game.audio().plays("titleMusic"), 1);
+  EXPECT_TRUE(audio.playing("titleMusic"));
+  EXPECT_EQ(audio.plays("titleMusic"), 1);
   music.object().setActive(false);
-  EXPECT_FALSE(game.audio().playing("titleMusic"));
+  EXPECT_FALSE(audio.playing("titleMusic"));
 
-  const Handle<GameObject> click = game.scene().instantiate(kit::sound("clickSE"));
-  game.runFor(0.5f);
-  EXPECT_TRUE(game.audio().playing("clickSE"));
-  game.runFor(1);
+  const Template sound{"clickSE", [](GameObject& object) {
+                         object.add<AudioSource>({.sound = "clickSE", .playOnEnable = true, .oneShot = true});
+                       }};
+  const Handle<GameObject> click = scene().instantiate(sound);
+  runFor(0.5f);
+  EXPECT_TRUE(audio.playing("clickSE"));
+  runFor(1);
   EXPECT_FALSE(click);
 }
 

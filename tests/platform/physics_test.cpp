@@ -11,7 +11,7 @@ namespace {
 
 class PhysicsTest : public EngineFixture {
  protected:
-  PhysicsTest() { game.scene().physics().setGravity({0, 0}); }
+  PhysicsTest() { scene().physics().setGravity({0, 0}); }
 
   GameObject& ball(const std::string& name, Vec2 at) {
     GameObject& object = root().addChild(name, at);
@@ -28,19 +28,19 @@ TEST_F(PhysicsTest, ATriggerReportsEachEntryOnceAndAllThatIsInsideWhenSwitchedOn
   ball("far", {3, 0});
   GameObject& area = probe(root(), "area").object();
   auto& trigger = area.add<Collider>({.role = ColliderRole::kTrigger, .radius = 1});
-  game.step(5);
+  step(5);
   EXPECT_EQ(count("area:trigger near"), 1);
   EXPECT_EQ(count("area:trigger far"), 0);
 
   trigger.setEnabled(false);
   trigger.setEnabled(true);
-  game.step(5);
+  step(5);
   EXPECT_EQ(count("area:trigger near"), 2);
 
   near.setActive(false);
   near.setActive(true);
   area.scale = Vec3(3);
-  game.step(5);
+  step(5);
   EXPECT_EQ(count("area:trigger near"), 3);
   EXPECT_EQ(count("area:trigger far"), 1);
 }
@@ -54,7 +54,7 @@ TEST_F(PhysicsTest, AContactHandlerMayRemoveBodiesAndTheirContactsGoWithThem) {
     a.destroy();
     b.setActive(false);
   };
-  game.step(2);
+  step(2);
   EXPECT_EQ(count("area:trigger a"), 1);
   EXPECT_EQ(count("area:trigger b"), 0);
 }
@@ -62,39 +62,40 @@ TEST_F(PhysicsTest, AContactHandlerMayRemoveBodiesAndTheirContactsGoWithThem) {
 TEST_F(PhysicsTest, ABodyThatGrowsAfterALongRestPushesItsNeighbourAway) {
   GameObject& grower = ball("grower", {0, 0});
   GameObject& neighbour = ball("neighbour", {1.1f, 0});
-  game.runFor(5);
+  runFor(5);
   grower.scale = Vec3(3);
-  game.runFor(1);
+  runFor(1);
   EXPECT_NEAR(neighbour.position.x - grower.position.x, 2, 0.03);
   EXPECT_NEAR(grower.position.x, -0.45, 0.03) << "both weigh the same";
 }
 
 TEST_F(PhysicsTest, AnEffectorPullsOnlyItsLayersAndAWallStopsThem) {
-  ball("pulled", {3, 0}).layer = 9;
+  GameObject& pulled = ball("pulled", {3, 0});
+  pulled.layer = 9;
   GameObject& ignored = ball("ignored", {0, 3});
   root().addChild("centre").add<PointEffector>({.forceMagnitude = -3, .firstLayer = 9, .lastLayer = 20});
   probe(root(), "wall").object().add<Collider>({.box = {2, 2}});
-  game.runFor(2);
-  EXPECT_NEAR(game.object("pulled").position.x, 1.5, 0.03);
+  runFor(2);
+  EXPECT_NEAR(pulled.position.x, 1.5, 0.03);
   EXPECT_EQ(ignored.position, Vec3(0, 3, 0));
   EXPECT_EQ(count("wall:bump pulled"), 1);
 }
 
 TEST_F(PhysicsTest, ABodyFollowsItsObjectAndStandsStillWhileNotSimulated) {
-  game.scene().physics().setGravity({0, -12});
+  scene().physics().setGravity({0, -12});
   GameObject& object = ball("ball", {0, 0});
-  game.step(5);
+  step(5);
   object.position = {4, 4, 0};
-  game.step();
+  step();
   EXPECT_EQ(object.position.x, 4);
   EXPECT_NEAR(object.position.y, 3.98, 0.02);
 
   const Vec3 before = object.position;
   object.get<RigidBody>().setSimulated(false);
-  game.step(5);
+  step(5);
   EXPECT_EQ(object.position, before);
   object.get<RigidBody>().setSimulated(true);
-  game.step(5);
+  step(5);
   EXPECT_LT(object.position.y, before.y);
 }
 
@@ -104,8 +105,7 @@ TEST_F(PhysicsTest, PickingTakesTheNearestTouchCircleAndNothingElse) {
   root().addChild("range", {0.1f, 0}).add<Collider>({.role = ColliderRole::kTrigger, .radius = 5});
   ball("solid", {2, 0});
   const auto pick = [&](float x, float reach = 13) {
-    const auto hit =
-        game.scene().physics().pick(game.scene(), game.scene().camera().worldToScreen({x, 0, 0}), reach);
+    const auto hit = scene().physics().pick(scene(), scene().camera().worldToScreen({x, 0, 0}), reach);
     return hit ? hit->name : "nothing";
   };
   EXPECT_EQ(pick(0.1f), "right");

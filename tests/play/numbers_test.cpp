@@ -7,13 +7,13 @@
 #include "numbers/m_num_draw_script.h"
 #include "platform/graphics/camera.h"
 #include "scenes/kit/drivers.h"
-#include "support/engine_fixture.h"
+#include "support/empty_scene.h"
 
 namespace quill::test {
 namespace {
 
-using NumbersTest = EngineFixture;
-using DriversTest = EngineFixture;
+using NumbersTest = EmptySceneTest;
+using DriversTest = EmptySceneTest;
 
 TEST_F(NumbersTest, TheDisplayShowsTheWholePartCentredOrKeepsWhatItHas) {
   struct Case {

@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include <utility>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
-#include "support/game.h"
+#include "platform/engine/engine.h"
+#include "support/fake_audio.h"
+#include "support/fake_device.h"
+#include "support/fake_platform.h"
 
 namespace quill::test {
 
@@ -35,24 +41,35 @@ class Probe : public Component {
   Journal& journal_;
 };
 
-/// The real engine with an empty scene.
+/// The real engine with an empty scene, on fakes of everything outside it: nothing of the game's is there.
+/// Any failure that the engine logs fails the test, unless the test takes it.
 class EngineFixture : public ::testing::Test {
  protected:
-  GameObject& root() const { return game.scene().root(); }
+  EngineFixture();
+  ~EngineFixture() override;
 
-  GameObject& switchedOff(const std::string& name) const {
-    GameObject& object = root().addChild(name);
-    object.setActive(false);
-    return object;
-  }
+  /// Each frame also moves the fake sounds on, and the clock by a second every sixty frames.
+  void step(int frames = 1);
+  void runFor(float seconds);
+  /// Hands over the failures logged so far, which then no longer fail the test.
+  std::vector<std::string> takeFailures();
 
-  Probe& probe(GameObject& parent, const std::string& name) {
-    return parent.addChild(name).add<Probe>(journal);
-  }
-  Journal takeJournal() { return std::exchange(journal, {}); }
+  Scene& scene() const { return engine.scene(); }
+  GameObject& root() const { return scene().root(); }
+  GameObject& switchedOff(const std::string& name) const;
+  Probe& probe(GameObject& parent, const std::string& name);
+  Journal takeJournal();
 
   Journal journal;
-  Game game{{.start = StartAt::kEmptyScene}};
+  FakeDevice device;
+  FakeAudio audio;
+  OfflineBackend backend;
+  NoAds ads;
+  MemorySaves saves;
+  Engine engine;
+
+ private:
+  std::vector<std::string> failures_;
 };
 
 }  // namespace quill::test

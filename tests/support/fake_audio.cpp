@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/asset_folder.h"
 #include "platform/log.h"
 
 namespace quill::test {
@@ -30,7 +29,7 @@ void FakeAudio::advanceFrame() {
 
 SoundId FakeAudio::load(std::string_view name) {
   if (find(name) != SoundId::kNone) return find(name);
-  if (!std::filesystem::exists(assetFolder() / "sounds" / (std::string(name) + ".wav"))) {
+  if (rendered_ && !rendered_(name)) {
     throw FatalError("There is no sound " + std::string(name));
   }
   plays_.push_back(0);

@@ -1,18 +1,25 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_output.h"
 
 namespace quill::test {
 
-/// Listens instead of playing. It refuses a sound that the build has not rendered, and every effect lasts a
-/// second.
+/// Listens instead of playing. Every effect lasts a second.
 class FakeAudio : public AudioOutput {
  public:
+  /// Says whether the build has rendered a sound of that name.
+  using Rendered = std::function<bool(std::string_view name)>;
+
+  /// Refuses a sound that `rendered` denies; without it, any name is a sound.
+  explicit FakeAudio(Rendered rendered = {}) : rendered_(std::move(rendered)) {}
+
   /// How often the sound has been started.
   int plays(std::string_view name) const;
   /// Whether it is sounding now, and not paused.
@@ -39,6 +46,7 @@ class FakeAudio : public AudioOutput {
 
   SoundId find(std::string_view name) const;
 
+  Rendered rendered_;
   std::map<std::string, SoundId, std::less<>> sounds_;
   std::vector<int> plays_;
   std::map<VoiceId, Voice> voices_;

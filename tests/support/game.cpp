@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/ads/built_in_ads.h"
+#include "host/asset_folder.h"
 #include "host/backend/built_in_transport.h"
 #include "host/backend/make_backend.h"
 #include "host/backend/service_client.h"
@@ -79,7 +80,10 @@ struct Game::Run {
   Engine engine;
 };
 
-Game::Game(GameOptions options) : options_(std::move(options)), device_(options_.now, options_.screen) {
+Game::Game(GameOptions options)
+    : options_(std::move(options)), device_(options_.now, options_.screen), audio_([](std::string_view name) {
+        return std::filesystem::exists(assetFolder() / "sounds" / (std::string(name) + ".wav"));
+      }) {
   restart();
 }
 

@@ -2,7 +2,7 @@
 
 #include "host/window/frame_pacer.h"
 #include "host/window/input_translator.h"
-#include "support/game.h"
+#include "support/engine_fixture.h"
 
 namespace quill::test {
 namespace {
@@ -34,13 +34,13 @@ TEST(FramePacer, DoesNotCatchUpWithALongStall) {
 }
 
 /// The picture is 100 x 200. The window shows it at twice that size, with a bar of 100 on either side.
-class WindowInput : public testing::Test {
+class WindowInput : public EngineFixture {
  protected:
   static constexpr Vec2 kWindow{400, 400};
 
   void send(const SDL_Event& event) {
     translator.translate(event, kWindow, {100, 200});
-    game.step();
+    step();
   }
   void button(Uint32 type, Uint8 button, int x, int y) {
     send({.button = {.type = type, .button = button, .x = x, .y = y}});
@@ -49,11 +49,10 @@ class WindowInput : public testing::Test {
     send({.tfinger = {
               .type = type, .touchId = 1, .fingerId = id, .x = at.x / kWindow.x, .y = at.y / kWindow.y}});
   }
-  const Input& input() { return game.engine().input(); }
+  const Input& input() { return engine.input(); }
   const Pointer& pointer() { return input().pointer(); }
 
-  Game game{{.start = StartAt::kEmptyScene}};
-  InputTranslator translator{game.engine().input()};
+  InputTranslator translator{engine.input()};
 };
 
 TEST_F(WindowInput, TheLeftButtonPressesWhereTheLetterboxedPictureShowsIt) {
