@@ -82,7 +82,7 @@ TEST_F(Coins, AFullPoolDropsTheRestAndEachGameHasAFreshOne) {
 
 TEST_F(Coins, AnAdderCollectsTheCoinsThatEnterItAndNothingElse) {
   GameObject& adder = game.stage().play.addChild("adder", {0, 1.4f});
-  scoreScript& display = kit::number(adder, "added", {0, 0}, 1, 1);
+  scoreScript& display = kit::number(adder, "added", {0, 0}, {.size = 1, .width = 1});
   adder.add<Collider>({.role = ColliderRole::kTrigger, .radius = 1});
   adder.add<coinAddScript>(
       {.coinRoot = adder, .coinNum = display.object(), .coinGetEff = kit::sound("coinGet")});

@@ -31,7 +31,7 @@ TEST_F(NumbersTest, TheDisplayShowsTheWholePartCentredOrKeepsWhatItHas) {
                         {-1, 1000, 1, -106.5f},
                         {NAN, 1000, 1, -106.5f},
                         {1e6f, 1'000'000, 2, -41}};
-  scoreScript& display = kit::number(root(), "score", {0, 0}, 69, 400);
+  scoreScript& display = kit::number(root(), "score", {0, 0}, {.size = 69, .width = 400});
   GameObject& holder = game.object("subRoot");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -49,7 +49,7 @@ TEST_F(NumbersTest, TheDisplayShowsTheWholePartCentredOrKeepsWhatItHas) {
 }
 
 TEST_F(NumbersTest, ACountTakesSeventyStepsAndEndsExactly) {
-  scoreScript& display = kit::number(root(), "coins", {0, 0}, 69, 400);
+  scoreScript& display = kit::number(root(), "coins", {0, 0}, {.size = 69, .width = 400});
   for (const auto& [change, first] : {std::pair{-1500.f, 4978}, {1500.f, 5021}}) {
     display.minusNumCalc(5000, change);
     game.step();
@@ -63,12 +63,13 @@ TEST_F(NumbersTest, ACountTakesSeventyStepsAndEndsExactly) {
 }
 
 TEST_F(NumbersTest, PopupsAndTheMergeCountShowOnlyThePlacesTheyNeed) {
-  auto& count = root().add<mNumDrawScript>({kit::digitRow(root(), {0, 0}, 3, 1)});
+  auto& count = root().add<mNumDrawScript>({kit::digitRow(root(), {0, 0}, {.places = 3, .pitch = 1})});
   for (const int value : {25, 7, 1000}) count.drawMnumCalc(value);
   EXPECT_EQ(count.shown(), 7);
 
   GameObject& holder = root().addChild("holder");
-  auto& points = root().add<digitScript>({holder, kit::digitRow(holder, {0, 0}, 6, digitScript::kPitch)});
+  auto& points = root().add<digitScript>(
+      {holder, kit::digitRow(holder, {0, 0}, {.places = 6, .pitch = digitScript::kPitch})});
   points.num = 1000;
   game.step();
   EXPECT_EQ(points.shown(), 1000);
@@ -79,7 +80,8 @@ TEST_F(NumbersTest, PopupsAndTheMergeCountShowOnlyThePlacesTheyNeed) {
   for (const auto& [seconds, tenths, plusX] : {std::tuple{9.99f, 99, GetTimeScript::kPlusX},
                                                {10.f, 100, kWithTens},
                                                {0.3f, 3, GetTimeScript::kPlusX}}) {
-    auto& time = root().add<GetTimeScript>({holder, kit::digitRow(root(), {0, 0}, 3, 1)});
+    auto& time =
+        root().add<GetTimeScript>({holder, kit::digitRow(root(), {0, 0}, {.places = 3, .pitch = 1})});
     time.num = seconds;
     game.step();
     EXPECT_EQ(time.shownTenths(), tenths);

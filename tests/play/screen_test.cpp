@@ -31,6 +31,29 @@ TEST_F(PlayScreen, AShakePushesForATenthOfASecondAndCostsThatTime) {
   EXPECT_FALSE(screen.shakeFlag());
 }
 
+// Once time is up the two buttons beside the field stay where they are but no longer give under the finger.
+TEST_F(PlayScreen, TheShakeAndItemButtonsTakeTapsOnlyUntilTimeIsUp) {
+  begin();
+  game.tap("shake");
+  EXPECT_EQ(force(), 12);
+  game.runFor(0.5f);
+  screen.drawStone(kFirstZoneGemId);
+  game.tap("itemSlot");
+  EXPECT_FALSE(screen.itemReady());
+  EXPECT_EQ(game.audio().plays("press"), 2);
+
+  game.runFor(1.5f);
+  screen.drawStone(kFirstZoneGemId);
+  runOutOfTime();
+  for (const char* button : {"shake", "itemSlot"}) {
+    game.tap(button);
+    game.runFor(0.2f);
+    EXPECT_EQ(game.audio().plays("press"), 2) << button;
+  }
+  EXPECT_EQ(force(), -3);
+  EXPECT_TRUE(screen.itemReady());
+}
+
 TEST_F(PlayScreen, ABoostRestartsInsteadOfAddingUpAndWaitsOutTheOffer) {
   begin();
   field.diamondUpCalc(10);

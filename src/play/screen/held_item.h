@@ -2,6 +2,7 @@
 
 #include "data/gem_ids.h"
 #include "platform/graphics/gem_view.h"
+#include "platform/ui/button.h"
 #include "play/screen/colour_merge.h"
 
 namespace quill {
@@ -15,6 +16,8 @@ class HeldItem {
   static constexpr int kUnusedPoints = 1000;
 
   struct Setup {
+    /// The slot itself. It takes taps only while the game runs.
+    Ref<Button> button;
     /// What the slot shows while an item is held, and the gem in it.
     Ref<GameObject> ItemObj;
     Ref<GemView> gem;
@@ -47,6 +50,8 @@ class HeldItem {
   void cashIn(tumScript& field);
   /// Empties the slot and forgets a merge under way.
   void reset();
+  /// Lets the slot take taps, or not.
+  void takeTaps(bool on) { setup_.button->interactable = on; }
 
  private:
   /// These say whether the item has been used up.

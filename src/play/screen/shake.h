@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
 
 namespace quill {
 
@@ -11,6 +12,8 @@ class Shake {
   static constexpr float kRestingForce = -3;
 
   struct Setup {
+    /// It takes taps only while the game runs.
+    Ref<Button> button;
     /// The object with the point effector.
     Ref<GameObject> grav;
     Ref<GameObject> shakeRoot;
@@ -26,6 +29,8 @@ class Shake {
   void step();
   /// Back to rest at once.
   void stop();
+  /// Lets the button take taps, or not.
+  void takeTaps(bool on) { setup_.button->interactable = on; }
 
  private:
   Setup setup_;

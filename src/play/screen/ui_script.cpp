@@ -41,6 +41,9 @@ void UIScript::onEnable() {
 void UIScript::onDisable() { clearPlay(); }
 
 void UIScript::onUpdate() {
+  // Once time is up the buttons beside the field stay in view, dimmed, but no longer give under the finger.
+  shake_.takeTaps(!MainCash_->endFlag);
+  item_.takeTaps(!MainCash_->endFlag);
   shake_.step();
   item_.step(*MainCash_);
   if (!MainCash_->endFlag) {

@@ -61,8 +61,8 @@ void buildCapBreak(GameObject& effect, Clip& clip) {
   GameObject& rays = kit::rays(effect, {0, 0}, 480, kit::kGold);
   clip.scale(rays, 0.2f, 1, {0, 0.5f}).fade(rays, 1, 0, {0.9f, 1.6f});
   kit::firework(effect, 340, kit::kGold);
-  kit::shockRing(effect, 520, kit::kRose, 0.12f);
-  kit::shockRing(effect, 700, kit::kPaleGold, 0.24f);
+  kit::shockRing(effect, {.radius = 520, .colour = kit::kRose, .delay = 0.12f});
+  kit::shockRing(effect, {.radius = 700, .colour = kit::kPaleGold, .delay = 0.24f});
 
   GameObject& links = effect.addChild("links");
   links.order = kEffectOrder;

@@ -14,6 +14,7 @@
 #include "scenes/gem_info/gem_info_panel.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
@@ -24,7 +25,7 @@ namespace quill {
 namespace customize {
 namespace {
 
-constexpr float kHeaderY = kit::kBalanceCorner.y;
+constexpr float kHeaderY = kit::kTopBand.cornerRow;
 constexpr Vec2 kTileSize{505, 170};
 constexpr float kTileX = 267;
 constexpr float kTileY = -665;
@@ -60,7 +61,9 @@ Button& addGemBoxTile(GameObject& view, const systemScript& store) {
   addTreasureBox(tile.face, icon + Vec2(0, -46), 0.2f);
   kit::label(tile.face, "label", {86, 32}, kit::heading({270, 70}, 50), texts::kGemBox);
   kit::picture(tile.face, "ui/coin", {5, -36}, Vec2(48));
-  kit::fixNumber(kit::number(tile.face, "price", {115, -36}, 44, 170, kit::kPaleGold), kGemBoxPrice);
+  kit::fixNumber(
+      kit::number(tile.face, "price", {115, -36}, {.size = 44, .width = 170, .colour = kit::kPaleGold}),
+      kGemBoxPrice);
   return tile.button;
 }
 
@@ -74,12 +77,16 @@ CaseView addCaseView(GameObject& page, const systemScript& store) {
   GameObject& panels = view.addChild("gemsRoot", {0, -6});
   panels.scale = Vec3(1.02f);
 
-  return {.root = view,
-          .panels = panels,
-          .exit = kit::roundButton(view, "exit", {-462, kHeaderY}, "icons/home", 112).button,
-          .organize = addOrganizeTile(view),
-          .gemBox = addGemBoxTile(view, store),
-          .play = kit::button(view, "toPlay", {0, -855}, {600, 130}, kit::ButtonStyle::kGold, kPlay).button};
+  return {
+      .root = view,
+      .panels = panels,
+      .exit =
+          kit::roundButton(view, "exit", kit::kLeftCornerButton, "icons/home", kit::kCornerButtonSize).button,
+      .organize = addOrganizeTile(view),
+      .gemBox = addGemBoxTile(view, store),
+      .play = kit::button(view, "toPlay", {0, kit::kBottomBand.buttonRow}, {600, 130},
+                          kit::ButtonStyle::kGold, kPlay)
+                  .button};
 }
 
 /// Hides a view from eye and finger while it stays active, so that what is in it still gets its messages.

@@ -73,8 +73,8 @@ void buildGemPanel(GameObject& panel) {
   GameObject& face = details.face.addChild("upper", {0, -56});
   kit::picture(face, "customize/setting", kGemPlace, Vec2(146));
   GemView& gem = kit::gem(face, kGemPlace, kGemRadius);
-  kit::sway(gem.object(), 14, 5 + panel.position.x / 400 + panel.position.y / 900);
-  kit::glitter(face, kGemPlace, Vec2(80), 54, 0.5f);
+  kit::sway(gem.object(), {.degrees = 14, .period = 5 + panel.position.x / 400 + panel.position.y / 900});
+  kit::glitter(face, kGemPlace, {.area = Vec2(80), .starSize = 54, .perSecond = 0.5f});
   GameObject& chains = kit::picture(face, "customize/chains", kGemPlace, Vec2(146)).object();
   chains.name = "chains";
   Clip lock = Clip().fade(chains, 0, 1, {0.2f, 0.35f}).scale(chains, 1.9f, 1, {0.2f, 0.45f, Ease::kIn});

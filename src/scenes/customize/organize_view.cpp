@@ -12,6 +12,7 @@
 #include "scenes/customize/set_stars.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/texts/customize_texts.h"
@@ -19,6 +20,8 @@
 namespace quill::customize {
 namespace {
 
+/// The tray of slots and the grid of cells are laid out in units of their own, which these scale to canvas
+/// units: `kCellSize` and the places of the cells are in grid units.
 constexpr float kSlotScale = 1.04f;
 constexpr float kGridScale = 1.15f;
 constexpr Vec2 kCellSize{198, 236};
@@ -79,7 +82,8 @@ GameObject& addSelectionMark(GameObject& face) {
   GameObject& mark = face.addChild("select");
   mark.setActive(false);
   mark.order = 1;
-  kit::pulse(kit::light(mark, "fx/ring", {0, 0}, Vec2(200), kit::kIce).object(), 1.1f, 0.9f);
+  kit::pulse(kit::light(mark, "fx/ring", {0, 0}, Vec2(200), kit::kIce).object(),
+             {.peakScale = 1.1f, .period = 0.9f});
   kit::spin(kit::picture(mark, "customize/marker", {0, 0}, Vec2(200)).object(), -7);
   playOnEnable(mark, Clip().fade(mark, 0, 1, {0, 0.12f}).scale(mark, 1.5f, 1, {0, 0.22f}).sound("select", 0));
   return mark;
@@ -89,7 +93,7 @@ GameObject& addSlot(GameObject& tray, int slot, GameObject& screen, systemScript
   const kit::Pressable button = kit::pressable(tray, "slot" + std::to_string(slot), {0, 0}, Vec2(160));
   kit::picture(button.face, "customize/setting", {0, 0}, Vec2(160));
   GemView& gem = kit::gem(button.face, {0, 0}, 54);
-  kit::sway(gem.object(), 14, 4 + 0.23f * float(slot));
+  kit::sway(gem.object(), {.degrees = 14, .period = 4 + 0.23f * float(slot)});
   GameObject& stars = button.face.addChild("stars", {0, -64});
   stars.order = 2;
   auto& script = button.object.add<setButtonScript>({.setNumber = slot,
@@ -108,8 +112,8 @@ void buildCell(GameObject& cell, const customizeScript& screen) {
   kit::plate(face, "plate", {0, 0}, kCellSize);
   GameObject& invitation = face.addChild("invitation");
   kit::showWhile(invitation, [&screen, &tap = button.button] { return screen.tapSet && tap.interactable; });
-  kit::blink(kit::picture(invitation, "customize/cell_light", {0, 0}, kCellSize + 16.f).object(), 0.55f,
-             1.2f);
+  kit::blink(kit::picture(invitation, "customize/cell_light", {0, 0}, kCellSize + 16.f).object(),
+             {.lowestAlpha = 0.55f, .period = 1.2f});
 
   GemView& gem = kit::gem(face, {0, 30}, 56);
   const TextStyle levelStyle = kit::heading({170, 46}, 32).coloured(kit::kIvory);
@@ -141,7 +145,7 @@ Text& addInstructions(GameObject& view, GameObject& screen) {
     for (const float x : {-450.f, 450.f}) {
       GameObject& arrow = kit::picture(line, "customize/chevron", {x, -6}, Vec2(52), colour).object();
       arrow.rotation.z = whenSelected ? 180 : 0;
-      kit::bob(arrow, 12, 1);
+      kit::bob(arrow, {.height = 12, .period = 1});
     }
     return kit::label(line, "words", {0, 0}, kit::heading({800, 70}, 44).coloured(colour));
   };
@@ -191,8 +195,12 @@ OrganizeView addOrganizeView(GameObject& page, GameObject& screen, systemScript&
       .list = list.view,
       .grid = grid,
       .cell = {"cell", [&screen](GameObject& cell) { buildCell(cell, screen.get<customizeScript>()); }},
-      .ok = kit::button(view, "ok", {240, -855}, {440, 130}, kit::ButtonStyle::kGold, kOk).button,
-      .back = kit::button(view, "return", {-240, -855}, {440, 130}, kit::ButtonStyle::kGlass, kReturn).button,
+      .ok =
+          kit::button(view, "ok", {240, kit::kBottomBand.buttonRow}, {440, 130}, kit::ButtonStyle::kGold, kOk)
+              .button,
+      .back = kit::button(view, "return", {-240, kit::kBottomBand.buttonRow}, {440, 130},
+                          kit::ButtonStyle::kGlass, kReturn)
+                  .button,
   };
 }
 

@@ -6,12 +6,13 @@
 #include "data/texts/common_texts.h"
 #include "scenes/gem_box/treasure_box.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/pictures.h"
 
 namespace quill {
 namespace {
 
-constexpr Vec2 kPlace{0, -820};
+constexpr Vec2 kPlace{0, kit::kBottomBand.dockRow};
 constexpr float kWidth = 1000;
 
 void drawHome(GameObject& disc) { kit::picture(disc, "icons/home", {0, 2}, Vec2(94)); }

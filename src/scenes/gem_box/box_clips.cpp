@@ -21,10 +21,19 @@ auto height(const TreasureBox& box) {
   return [root = Handle(box.root)](float y) { root->position.y = y; };
 }
 
-/// Rocks the box `swings` times, by an angle that goes from `first` to `last`.
-void rock(Clip& clip, const TreasureBox& box, float start, float end, float swings, float first, float last) {
-  clip.tween(0, 1, {start, end, Ease::kLinear}, [root = Handle(box.root), swings, first, last](float t) {
-    root->rotation.z = std::sin(t * swings * 2 * kPi) * std::lerp(first, last, t);
+struct Rocking {
+  /// Seconds into the clip.
+  float start;
+  float end;
+  float swings;
+  /// The angle, in degrees, that goes from `first` to `last`.
+  float first;
+  float last;
+};
+
+void rock(Clip& clip, const TreasureBox& box, Rocking rocking) {
+  clip.tween(0, 1, {rocking.start, rocking.end, Ease::kLinear}, [root = Handle(box.root), rocking](float t) {
+    root->rotation.z = std::sin(t * rocking.swings * 2 * kPi) * std::lerp(rocking.first, rocking.last, t);
   });
 }
 
@@ -38,7 +47,7 @@ void addKnocks(Clip& clip, const TreasureBox& box, int tier) {
         .stretch(box.root, {0.95f, 1.08f}, {1, 1}, {time, time + 0.6f, Ease::kOutElastic})
         .keys({{time, 0}, {time + 0.1f, 6 + 4 * force, Ease::kOut}, {time + 0.4f, 0, Ease::kIn}},
               lidAngle(box));
-    rock(clip, box, time, time + 0.45f, 3, 2 + force, 0);
+    rock(clip, box, {.start = time, .end = time + 0.45f, .swings = 3, .first = 2 + force, .last = 0});
 
     if (level == 2) {
       clip.keys({{time, 0}, {time + 0.22f, 45 * float(knock), Ease::kOut}, {time + 0.44f, 0, Ease::kIn}},
@@ -78,7 +87,12 @@ Clip openingClip(const TreasureBox& box, int tier) {
   } else {
     clip.tween(kYaw, 6, {lastKnock, kLidTime, Ease::kInOut}, yaw(box));
   }
-  rock(clip, box, lastKnock + 0.45f, kLidTime, 6, 0.5f, 1.5f + float(tier) / 2);
+  rock(clip, box,
+       {.start = lastKnock + 0.45f,
+        .end = kLidTime,
+        .swings = 6,
+        .first = 0.5f,
+        .last = 1.5f + float(tier) / 2});
 
   return clip.stretch(box.root, {1, 1}, {1.1f, 0.88f}, {kLidTime - 0.3f, kLidTime, Ease::kIn})
       .stretch(box.root, {0.92f, 1.12f}, {1, 1}, {kLidTime, kLidTime + 0.8f, Ease::kOutElastic})

@@ -24,8 +24,8 @@ GameObject& addSheet(GameObject& card, std::string name, Vec2 size) {
 
 void addLittleBox(GameObject& sheet, Vec2 at) {
   kit::rays(sheet, at, 300, withAlpha(kit::kGold, 0.35f));
-  kit::bob(addTreasureBox(sheet, at + Vec2(0, -130), 0.52f).root, 20, 2.6f);
-  kit::glitter(sheet, at, {420, 280}, 60, 5);
+  kit::bob(addTreasureBox(sheet, at + Vec2(0, -130), 0.52f).root, {.height = 20, .period = 2.6f});
+  kit::glitter(sheet, at, {.area = {420, 280}, .starSize = 60, .perSecond = 5});
 }
 
 /// The stars, the chance and the gems of one tier.
@@ -35,7 +35,7 @@ void addTier(GameObject& sheet, int tier, float y, std::vector<dealScript::GemNa
 
   const float header = kTierHeight / 2 - 38;
   kit::light(well, "fx/glow", {0, header}, {kTierWidth, 90}, withAlpha(tierColour(tier), 0.4f));
-  kit::stars(well, {-kTierWidth / 2 + 30 + 22.5f * float(tier), header}, tier, 50);
+  kit::stars(well, {-kTierWidth / 2 + 30 + 22.5f * float(tier), header}, {.count = tier, .size = 50});
   const TextStyle chance =
       kit::heading({300, 60}, 44).aligned(Align::kRight).coloured(tierColour(tier)).leftToRight();
   kit::label(well, "chance", {kTierWidth / 2 - 180, header}, chance,

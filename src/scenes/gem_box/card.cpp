@@ -31,7 +31,7 @@ GameObject& addLine(GameObject& card, std::string name, float y, const Localized
 void addArrow(GameObject& line) { kit::picture(line, "box/arrow", kArrow, {56, 40}); }
 
 DigitRow addRank(GameObject& figure, Colour colour) {
-  return kit::digitRow(figure, {0, 0}, 1, kFigurePitch, colour);
+  return kit::digitRow(figure, {0, 0}, {.places = 1, .pitch = kFigurePitch, .colour = colour});
 }
 
 /// "×1.3"
@@ -68,7 +68,7 @@ GameObject& addNewMark(GameObject& card, Vec2 at) {
   kit::picture(badge, "box/new_badge", {0, 0}, Vec2(230));
   kit::label(badge, "word", {0, 0}, kit::heading({150, 80}, 54).coloured(kit::kIvory).unwrapped(),
              gem_labels::kNew);
-  kit::pulse(badge, 1.08f, 1.1f);
+  kit::pulse(badge, {.peakScale = 1.08f, .period = 1.1f});
   return mark;
 }
 
@@ -111,16 +111,18 @@ GemCard addCard(GameObject& parent, Vec2 at, Vec2 newMarkAt) {
 
   GameObject& base = card.addChild("baseScore", {0, -205});
   kit::label(base, "caption", {0, 72}, kit::caption({700, 64}, 42), gem_labels::kBaseScore);
-  GameObject& baseNumber = kit::number(base, "baseScoreNum", {0, -36}, 116, 600).object();
+  GameObject& baseNumber = kit::number(base, "baseScoreNum", {0, -36}, {.size = 116, .width = 600}).object();
 
   const GemCard::Change rank = addChange(card, "skillRankUp", -118, gem_labels::kSkillRank, addRank);
   const GemCard::Change bonus = addChange(card, "magUp", -204, gem_labels::kRankBonus, addBonus);
   GameObject& score = addLine(card, "scoreUp", -290, gem_labels::kScore);
   addArrow(score);
   GameObject& before =
-      kit::number(score, "baseScoreOriginalNum", kBefore, kFigureSize, kFigureWidth).object();
-  GameObject& after =
-      kit::number(score, "baseScoreNewNum", kAfter, kFigureSize, kFigureWidth, kit::kMint).object();
+      kit::number(score, "baseScoreOriginalNum", kBefore, {.size = kFigureSize, .width = kFigureWidth})
+          .object();
+  GameObject& after = kit::number(score, "baseScoreNewNum", kAfter,
+                                  {.size = kFigureSize, .width = kFigureWidth, .colour = kit::kMint})
+                          .object();
   GameObject& mark = addNewMark(root, newMarkAt);
 
   Clip entrance;

@@ -9,6 +9,7 @@
 #include "scenes/gem_box/reveal.h"
 #include "scenes/gem_info/showcase.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/pictures.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr Vec2 kGemPlace{0, 490};
 constexpr float kGemRadius = 190;
-constexpr float kButtonRow = -830;
+constexpr float kButtonRow = kit::kBottomBand.barRow;
 
 /// Switched off; eases in each time it is switched on.
 GameObject& appearing(GameObject& object) {
@@ -37,7 +38,7 @@ GameObject& addPrompt(GameObject& page, const Reveal& reveal) {
   kit::divider(prompt, {0, 465}, 700);
   kit::blink(
       kit::label(prompt, "prompt", {0, -700}, kit::heading({900, 100}, 60), texts::kTapToOpen).object(),
-      0.65f, 1.6f);
+      {.lowestAlpha = 0.65f, .period = 1.6f});
   playOnEnable(prompt, Clip()
                            .fade(prompt, 0, 1, {0, 0.4f})
                            .fade(reveal.root, 0, 1, {0, 0.3f})
@@ -64,7 +65,7 @@ Button& addTapButton(GameObject& page) {
   GameObject& object = page.addChild("tapButton");
   GameObject& hint = kit::picture(object, "icons/next", {0, kButtonRow}, Vec2(72)).object();
   hint.rotation.z = -90;
-  kit::bob(hint, -22, 0.9f);
+  kit::bob(hint, {.height = -22, .period = 0.9f});
   return object.add<Button>(Canvas::kCover);
 }
 

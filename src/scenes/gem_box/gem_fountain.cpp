@@ -13,8 +13,18 @@ namespace {
 constexpr float kFlightTime = 1.7f;
 constexpr float kGravity = 2400;
 
-/// `count` gems, thrown over `duration` seconds at up to `speed`.
-Template fountain(std::string name, int count, float duration, float speed) {
+struct Spray {
+  int count;
+  /// Seconds over which they are thrown.
+  float duration;
+  /// The fastest throw, in canvas units a second.
+  float speed;
+};
+
+Template fountain(std::string name, Spray spray) {
+  const auto count = spray.count;
+  const auto duration = spray.duration;
+  const auto speed = spray.speed;
   return kit::effect(std::move(name), duration + kFlightTime, [=](GameObject& spray) {
     Random& chance = spray.scene().engine().effectsRandom();
     Clip clip;
@@ -41,8 +51,8 @@ Template fountain(std::string name, int count, float duration, float speed) {
 
 gemsUpScript& addGemFountain(GameObject& parent) {
   return parent.addChild("fountain")
-      .add<gemsUpScript>(
-          {.gemsUp1 = fountain("gemsUp1", 12, 0.2f, 1700), .gemsUp4 = fountain("gemsUp4", 48, 1.1f, 2200)});
+      .add<gemsUpScript>({.gemsUp1 = fountain("gemsUp1", {.count = 12, .duration = 0.2f, .speed = 1700}),
+                          .gemsUp4 = fountain("gemsUp4", {.count = 48, .duration = 1.1f, .speed = 2200})});
 }
 
 }  // namespace quill

@@ -112,8 +112,19 @@ Lights addLights(GameObject& sky, GameObject& floor, GameObject& front, float ge
   };
 }
 
-/// Turns all the light to the colour of `level` and throws a ring and sparks.
-void addBurst(Clip& clip, const Lights& lights, Image& seam, float time, int level, float force) {
+struct Burst {
+  /// Seconds into the clip.
+  float time;
+  /// The tier whose colour the light turns to.
+  int level;
+  float force;
+};
+
+/// Turns all the light to the colour of the tier and throws a ring and sparks.
+void addBurst(Clip& clip, const Lights& lights, Image& seam, Burst burst) {
+  const auto time = burst.time;
+  const auto level = burst.level;
+  const auto force = burst.force;
   clip.set(time, [lights, &seam, level] {
     const Colour colour = tierColour(level);
     for (Image* light : {&lights.aura, &lights.rays, &lights.floorSeal, &lights.skySeal, &lights.beam,
@@ -141,7 +152,8 @@ void addBuildUp(Clip& clip, const Lights& lights, Image& seam, int tier) {
   for (int knock = 1; knock <= int(kKnockTimes.size()); ++knock) {
     const float time = kKnockTimes.at(std::size_t(knock - 1));
     const int level = std::min(knock, tier);
-    addBurst(clip, lights, seam, time, level, level == knock ? 0.25f * float(level) : 0.15f);
+    addBurst(clip, lights, seam,
+             {.time = time, .level = level, .force = level == knock ? 0.25f * float(level) : 0.15f});
     clip.fade(seam.object(), 0.15f * float(knock - 1), 1, {time - 0.1f, time})
         .fade(seam.object(), 1, 0.15f * float(knock), {time, time + 0.7f});
   }
@@ -172,7 +184,7 @@ void addBuildUp(Clip& clip, const Lights& lights, Image& seam, int tier) {
 /// From the lid to the card.
 void addOpening(Clip& clip, const Lights& lights, Image& seam, int tier) {
   const auto force = float(tier);
-  addBurst(clip, lights, seam, kLidTime, tier, 0.6f + 0.3f * force);
+  addBurst(clip, lights, seam, {.time = kLidTime, .level = tier, .force = 0.6f + 0.3f * force});
   clip.call(kLidTime + 0.1f, lights.fountain,
             tier == kTierCount ? &gemsUpScript::gemsUp4Calc : &gemsUpScript::gemsUp1Calc);
 

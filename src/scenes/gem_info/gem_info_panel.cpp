@@ -32,7 +32,7 @@ GameObject& addGemInfoPanel(GameObject& parent, systemScript& store, GameObject&
   GameObject& card = kit::panel(root, "panel", {0, 0}, {980, 1740});
 
   Image& glow = kit::light(card, "fx/glow", kGemPlace, Vec2(1000), kWhite);
-  kit::pulse(glow.object(), 0.85f, 3);
+  kit::pulse(glow.object(), {.peakScale = 0.85f, .period = 3});
   const Showcase showcase = addShowcase(card, kGemPlace, 180);
 
   Text& name = kit::label(card, "nameText", {0, 195}, kit::heading({840, 110}, 80));

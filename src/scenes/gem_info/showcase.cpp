@@ -12,8 +12,8 @@ Showcase addShowcase(GameObject& parent, Vec2 at, float radius) {
   kit::spin(kit::light(root, "box/seal", {0, 0}, Vec2(radius * 3), withAlpha(kit::kGold, 0.45f)).object(),
             -60);
   GemView& gem = kit::gem(root, {0, 0}, radius);
-  kit::sway(gem.object(), 28, 6);
-  kit::glitter(root, {0, 0}, Vec2(radius * 2.4f), radius * 0.55f, 6);
+  kit::sway(gem.object(), {.degrees = 28, .period = 6});
+  kit::glitter(root, {0, 0}, {.area = Vec2(radius * 2.4f), .starSize = radius * 0.55f, .perSecond = 6});
   return {root, gem};
 }
 

@@ -31,7 +31,8 @@ TextStyle oneLine(Vec2 box, float size, Colour colour = kit::kPaleGold) {
 
 GameObject& addGem(GameObject& parent, Vec2 at, float radius, int id) {
   GameObject& holder = parent.addChild("showpiece", at);
-  kit::sway(kit::gem(holder, {0, 0}, radius, id).object(), 16, 3 + float(id % 5) * 0.4f);
+  kit::sway(kit::gem(holder, {0, 0}, radius, id).object(),
+            {.degrees = 16, .period = 3 + float(id % 5) * 0.4f});
   return holder;
 }
 
@@ -73,7 +74,7 @@ void open(Demo& demo, const BoxStand& box) {
 GameObject& release(Demo& demo, int id, Vec2 to, float radius) {
   GameObject& gem = addGem(demo.effect({0, 0}), to, radius, id);
   const float starSize = std::max(radius * 0.45f, 34.f);
-  kit::stars(gem, {0, -radius - starSize * 0.7f}, gemFacts(id).grade, starSize);
+  kit::stars(gem, {0, -radius - starSize * 0.7f}, {.count = gemFacts(id).grade, .size = starSize});
   demo.clip.move(gem, BoxStand::kMouth, to, demo.lasting(0.6f)).scale(gem, 0, 1, demo.lasting(0.6f));
   return gem;
 }
@@ -109,7 +110,7 @@ GameObject& addPriceButton(GameObject& parent, const Sprite& ground, const Local
 void savingForABox(Demo& demo) {
   scoreScript& coins = addPurse(demo, 1.2f);
   const BoxStand box = addBox(demo);
-  demo.count(coins, 7400, kGemBoxPrice, 1.2f);
+  demo.count(coins, {.from = 7400, .to = kGemBoxPrice, .seconds = 1.2f});
   demo.wait(1.2f);
   demo.firework(coins.object().parent()->position, 260);
   demo.wait(0.4f);
@@ -152,7 +153,7 @@ void rankingUp(Demo& demo) {
   GameObject& score = kit::picture(demo.stage, "title/score_bonus", {-190, -255}, Vec2(190)).object();
   GameObject& skill = kit::picture(demo.stage, skillIcon(gem_id::kSapphire), {130, -255}, Vec2(170)).object();
   for (GameObject* gain : {&score, &skill})
-    kit::bob(kit::picture(*gain, "hud/boost", {125, -30}, Vec2(76)).object(), 16, 0.8f);
+    kit::bob(kit::picture(*gain, "hud/boost", {125, -30}, Vec2(76)).object(), {.height = 16, .period = 0.8f});
 
   // The first is slow enough to be understood, and the rest hurry.
   for (int next = 2; next <= kTopRank; ++next) {
@@ -189,7 +190,8 @@ void wayToCustomize(Demo& demo) {
   }
   GameObject& button = demo.stage.addChild("button", {0, -200});
   button.scale = Vec3(1.5f);
-  kit::blink(kit::light(button, "fx/glow", {0, 26}, Vec2(380), kit::kGold).object(), 0.3f, 1.2f);
+  kit::blink(kit::light(button, "fx/glow", {0, 26}, Vec2(380), kit::kGold).object(),
+             {.lowestAlpha = 0.3f, .period = 1.2f});
   drawDockButton(button, Destination::kCustomize);
   demo.wait(0.8f);
   demo.tap(button);
@@ -216,7 +218,7 @@ void payingForLevels(Demo& demo) {
 
   demo.wait(0.5f);
   demo.tap(button);
-  demo.count(coins, kCoins, kCoins - kLevelPrice, 0.6f);
+  demo.count(coins, {.from = kCoins, .to = kCoins - kLevelPrice, .seconds = 0.6f});
   demo.firework(kGemAt, 240, kit::kMint);
   retitle(demo, level, "10");
   demo.bump(level.object());
@@ -227,7 +229,7 @@ void payingForLevels(Demo& demo) {
 
   demo.wait(1.1f);
   demo.tap(button);
-  demo.count(coins, kCoins - kLevelPrice, kCoins - kLevelPrice - kCapPrice, 0.6f);
+  demo.count(coins, {.from = kCoins - kLevelPrice, .to = kCoins - kLevelPrice - kCapPrice, .seconds = 0.6f});
   demo.firework(kGemAt, 400);
   demo.clip.fade(chains, 1, 0, demo.lasting(0.4f)).scale(chains, 1, 2, demo.lasting(0.4f));
   demo.bump(gem);
@@ -253,16 +255,22 @@ void changingTheLineUp(Demo& demo) {
   demo.tap(tile);
   demo.vanish(tile);
 
-  const auto addCell = [&demo](float x, int id) -> GameObject& {
+  struct Cell {
+    float x;
+    int id;
+  };
+  const auto addCell = [&demo](Cell at) -> GameObject& {
+    const auto x = at.x;
+    const auto id = at.id;
     GameObject& cell = kit::plate(demo.stage, "cell", {x, -190}, {230, 270});
     addGem(cell, {0, 28}, 68, id);
-    kit::stars(cell, {0, -84}, gemFacts(id).grade, 42);
+    kit::stars(cell, {0, -84}, {.count = gemFacts(id).grade, .size = 42});
     demo.appear(cell);
     return cell;
   };
-  addCell(-260, 7);
-  addCell(260, 9);
-  GameObject& prize = addCell(0, kPrize);
+  addCell({.x = -260, .id = 7});
+  addCell({.x = 260, .id = 9});
+  GameObject& prize = addCell({.x = 0, .id = kPrize});
   customize::addNewRibbon(prize, {48, 108});
   demo.wait(0.7f);
 

@@ -72,7 +72,7 @@ void Demo::lift() {
 void Demo::tap(GameObject& button) {
   press(button.position);
   clip.scale(button, button.scale.x, button.scale.x * 0.9f, lasting(0.35f, Ease::kPulse));
-  kit::shockRing(effect(button.position), 130, kit::kPaleGold);
+  kit::shockRing(effect(button.position), {.radius = 130, .colour = kit::kPaleGold});
   lift();
 }
 
@@ -84,7 +84,10 @@ void Demo::bump(GameObject& object) { clip.scale(object, 1, 1.25f, lasting(0.3f,
 
 void Demo::firework(Vec2 at, float radius, Colour colour) { kit::firework(effect(at), radius, colour); }
 
-void Demo::count(scoreScript& number, float from, float to, float seconds) {
+void Demo::count(scoreScript& number, Count count) {
+  const auto from = count.from;
+  const auto to = count.to;
+  const auto seconds = count.seconds;
   const auto show = [&number](float value) { number.ScoreCalc(value); };
   // A number display goes to 0 when it is switched on, so the first value is shown in every frame until then.
   if (counted_ != &number) clip.tween(from, from, {0, now}, show);

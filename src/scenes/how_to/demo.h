@@ -43,7 +43,12 @@ class Demo {
   void vanish(GameObject& object);
   void bump(GameObject& object);
   void firework(Vec2 at, float radius, Colour colour = kit::kGold);
-  void count(scoreScript& number, float from, float to, float seconds);
+  struct Count {
+    float from;
+    float to;
+    float seconds;
+  };
+  void count(scoreScript& number, Count count);
   /// An object for an effect, which is switched on at `now`.
   GameObject& effect(Vec2 at);
 

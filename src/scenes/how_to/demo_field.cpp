@@ -168,7 +168,9 @@ void DemoField::shuffle() {
   demo_.wait(1.2f);
 }
 
-void DemoField::burnFuse(std::size_t cell, float seconds, float left) {
+void DemoField::burnFuse(std::size_t cell, Fuse burning) {
+  const auto seconds = burning.seconds;
+  const auto left = burning.left;
   Image& fuse = gems_.at(cell).fuse;
   const float now = demo_.now;
   demo_.clip.keys(
@@ -181,8 +183,8 @@ void DemoField::burst(std::size_t cell) {
   gem.gone = true;
   demo_.vanish(gem.object);
   GameObject& effect = demo_.effect(gem.at);
-  kit::flash(effect, radiusOf(gem) * 1.8f, lightOfGem(gem.id));
-  kit::shockRing(effect, radiusOf(gem) * 1.6f, lightOfGem(gem.id));
+  kit::flash(effect, {.radius = radiusOf(gem) * 1.8f, .colour = lightOfGem(gem.id)});
+  kit::shockRing(effect, {.radius = radiusOf(gem) * 1.6f, .colour = lightOfGem(gem.id)});
   addSplinters(effect, radiusOf(gem), lightOfGem(gem.id));
 }
 
@@ -203,7 +205,7 @@ void DemoField::turnInto(std::size_t cell, int gemId) {
   gem.id = gemId;
   demo_.clip.set(demo_.now, [&view = gem.view, gemId] { view.show(gemId); });
   setMerged(gem, 1);
-  kit::flash(demo_.effect(gem.at), gemRadius_ * 1.8f, kWhite);
+  kit::flash(demo_.effect(gem.at), {.radius = gemRadius_ * 1.8f, .colour = kWhite});
 }
 
 float DemoField::radiusOf(const Gem& gem) const { return gemRadius_ * std::sqrt(float(gem.merged)); }

@@ -43,8 +43,14 @@ class DemoField {
   /// The gems fly apart, and come back mixed.
   void shuffle();
 
-  /// These take none. The ring around a merged gem burns down to `left`.
-  void burnFuse(std::size_t cell, float seconds, float left = 0);
+  struct Fuse {
+    float seconds;
+    /// What is left of the ring around the merged gem at the end.
+    float left = 0;
+  };
+
+  /// These take none.
+  void burnFuse(std::size_t cell, Fuse burning);
   void burst(std::size_t cell);
   /// A burst that takes the gems it touches with it.
   void explode(std::size_t cell);

@@ -39,15 +39,24 @@ std::size_t ripen(Demo& demo, DemoField& field, const Cells& chain) {
   constexpr float kFuse = 1;
   field.put(chain, gem_id::kRuby);
   play(field, chain);
-  field.burnFuse(chain.back(), kFuse);
+  field.burnFuse(chain.back(), {.seconds = kFuse});
   demo.wait(kFuse);
   return chain.back();
 }
 
-void popScore(Demo& demo, Vec2 at, float points, float size) {
+struct Points {
+  float points;
+  /// The font size of the numerals.
+  float size;
+};
+
+void popScore(Demo& demo, Vec2 at, Points shown) {
+  const auto points = shown.points;
+  const auto size = shown.size;
   GameObject& popUp = demo.effect(at);
-  scoreScript& number = kit::number(popUp, "points", {0, 0}, size, 700, kit::kPaleGold);
-  demo.count(number, points, points, 0.1f);
+  scoreScript& number =
+      kit::number(popUp, "points", {0, 0}, {.size = size, .width = 700, .colour = kit::kPaleGold});
+  demo.count(number, {.from = points, .to = points, .seconds = 0.1f});
   demo.appear(popUp);
   demo.clip.move(popUp, at, at + Vec2(0, 50), demo.lasting(1.5f));
 }
@@ -83,7 +92,8 @@ void enterZone(Demo& demo, DemoField& field, GameObject& sky, std::size_t cell) 
 GameObject& addRoundButton(Demo& demo, Vec2 at, const Sprite& icon) {
   constexpr float kSize = 190;
   GameObject& button = demo.stage.addChild("button", at);
-  kit::blink(kit::light(button, "fx/glow", {0, 0}, Vec2(kSize * 2.2f), kit::kGold).object(), 0.3f, 1.2f);
+  kit::blink(kit::light(button, "fx/glow", {0, 0}, Vec2(kSize * 2.2f), kit::kGold).object(),
+             {.lowestAlpha = 0.3f, .period = 1.2f});
   kit::picture(button, "ui/disc", {0, 0}, Vec2(kSize));
   kit::picture(button, "hud/dial", {0, 0}, Vec2(kSize * 0.86f), withAlpha(kit::kGold, 0.4f));
   kit::picture(button, icon, {0, 0}, Vec2(kSize * 0.66f));
@@ -93,7 +103,7 @@ GameObject& addRoundButton(Demo& demo, Vec2 at, const Sprite& icon) {
 GameObject& addHeldItem(GameObject& parent, Vec2 at) {
   GameObject& item = parent.addChild("item", at);
   kit::rays(item, {0, 0}, 160, withAlpha(kit::kPaleGold, 0.55f));
-  kit::sway(kit::gem(item, {0, 0}, 56, gem_id::kRuby).object(), 16, 3.5f);
+  kit::sway(kit::gem(item, {0, 0}, 56, gem_id::kRuby).object(), {.degrees = 16, .period = 3.5f});
   return item;
 }
 
@@ -113,13 +123,13 @@ void burstOfThree(Demo& demo) {
   DemoField field(demo);
   field.put({4, 5, kMerged, kOneMore}, gem_id::kRuby);
   play(field, {4, 5, kMerged});
-  field.burnFuse(kMerged, 1.2f, 0.4f);
+  field.burnFuse(kMerged, {.seconds = 1.2f, .left = 0.4f});
   demo.wait(0.6f);
   play(field, {kMerged, kOneMore});
-  field.burnFuse(kOneMore, 2);
+  field.burnFuse(kOneMore, {.seconds = 2});
   demo.wait(2);
   field.burst(kOneMore);
-  popScore(demo, field.place(kOneMore), 1200, 90);
+  popScore(demo, field.place(kOneMore), {.points = 1200, .size = 90});
 }
 
 void skillOfFive(Demo& demo) {
@@ -159,14 +169,15 @@ void zoneScores(Demo& demo) {
   DemoField field = lowField(demo);
   for (const std::size_t cell : field.all()) field.put({cell}, zoneGemOf(cell));
   GameObject& plate = kit::plate(demo.stage, "scorePlate", {0, 320}, {500, 126});
-  scoreScript& score = kit::number(plate, "points", {0, 0}, 88, 420, kit::kIvory);
+  scoreScript& score =
+      kit::number(plate, "points", {0, 0}, {.size = 88, .width = 420, .colour = kit::kIvory});
 
   const Cells chain{15, 16, 11, 6, 7, 13, 12};
   field.put(chain, kFirstZoneGemId + 2);
   play(field, chain);
   field.explode(chain.back());
-  popScore(demo, field.place(chain.back()), kPoints, 150);
-  demo.count(score, kBefore, kBefore + kPoints, 1);
+  popScore(demo, field.place(chain.back()), {.points = kPoints, .size = 150});
+  demo.count(score, {.from = kBefore, .to = kBefore + kPoints, .seconds = 1});
   demo.bump(plate);
   demo.wait(0.8f);
 }
@@ -222,7 +233,7 @@ void diamondAndOneGem(Demo& demo) {
   field.burst(kCell);
   for (const std::size_t cell : rubies) {
     demo.bump(field.gem(cell));
-    kit::shockRing(demo.effect(field.place(cell)), 130, kit::kIvory);
+    kit::shockRing(demo.effect(field.place(cell)), {.radius = 130, .colour = kit::kIvory});
   }
   demo.wait(0.6f);
   for (const std::size_t cell : rubies) {
@@ -255,7 +266,7 @@ void rawStone(Demo& demo) {
   DemoField field = highField(demo);
   field.put({kCell}, kRawStoneId);
   GameObject& slot = addRoundButton(demo, kRightButtonAt, "hud/socket");
-  kit::shockRing(demo.effect(field.place(kCell)), 170, kit::kGold);
+  kit::shockRing(demo.effect(field.place(kCell)), {.radius = 170, .colour = kit::kGold});
   demo.wait(0.6f);
   demo.tap(field.gem(kCell));
   field.burst(kCell);

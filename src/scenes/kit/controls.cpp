@@ -141,7 +141,8 @@ TextField textField(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
   GameObject& focus = object.addChild("focus", {0, -size.y / 2});
   focus.add<FocusGlow>(input);
   picture(focus, "ui/hairline", {0, 0}, {size.x, 8});
-  blink(light(focus, "fx/glow", {0, 0}, {size.x, 60}, withAlpha(kGold, 0.7f)).object(), 0.3f, 1.2f);
+  blink(light(focus, "fx/glow", {0, 0}, {size.x, 60}, withAlpha(kGold, 0.7f)).object(),
+        {.lowestAlpha = 0.3f, .period = 1.2f});
   return {input, placeholder};
 }
 

@@ -15,21 +15,26 @@ Template effect(std::string name, float seconds, std::function<void(GameObject&)
           }};
 }
 
-void flash(GameObject& parent, float radius, Colour colour, float delay) {
-  GameObject& glow = light(parent, "fx/glow", {0, 0}, Vec2(radius * 2), colour).object();
+void flash(GameObject& parent, const Flare& flare) {
+  const float delay = flare.delay;
+  GameObject& glow = light(parent, "fx/glow", {0, 0}, Vec2(flare.radius * 2), flare.colour).object();
   playOnEnable(glow, Clip()
                          .fade(glow, 0, 1, {delay, delay + 0.45f, Ease::kPulse})
                          .scale(glow, 0.6f, 1.2f, {delay, delay + 0.45f}));
 }
 
-void shockRing(GameObject& parent, float radius, Colour colour, float delay) {
-  GameObject& ring = light(parent, "fx/ring", {0, 0}, Vec2(radius * 2), colour).object();
+void shockRing(GameObject& parent, const Flare& flare) {
+  const float delay = flare.delay;
+  GameObject& ring = light(parent, "fx/ring", {0, 0}, Vec2(flare.radius * 2), flare.colour).object();
   playOnEnable(ring, Clip()
                          .scale(ring, 0, 1, {delay, delay + 0.55f})
                          .fade(ring, 1, 0, {delay + 0.1f, delay + 0.55f, Ease::kInOut}));
 }
 
-ParticleSystem& sparks(GameObject& parent, float radius, Colour colour, int count) {
+ParticleSystem& sparks(GameObject& parent, const Sparks& sparks) {
+  const auto radius = sparks.radius;
+  const auto colour = sparks.colour;
+  const auto count = sparks.count;
   return parent.addChild("sparks").add<ParticleSystem>({.sprite = "fx/spark",
                                                         .colours = {colour, colour, kIvory},
                                                         .burst = count,
@@ -43,19 +48,19 @@ ParticleSystem& sparks(GameObject& parent, float radius, Colour colour, int coun
 }
 
 void firework(GameObject& parent, float radius, Colour colour) {
-  flash(parent, radius * 1.1f, colour);
-  shockRing(parent, radius, colour);
-  sparks(parent, radius, colour, 22);
+  flash(parent, {.radius = radius * 1.1f, .colour = colour});
+  shockRing(parent, {.radius = radius, .colour = colour});
+  sparks(parent, {.radius = radius, .colour = colour, .count = 22});
 }
 
-ParticleSystem& glitter(GameObject& parent, Vec2 at, Vec2 area, float starSize, float perSecond) {
+ParticleSystem& glitter(GameObject& parent, Vec2 at, const Glitter& glitter) {
   return parent.addChild("glitter", at)
       .add<ParticleSystem>({.sprite = "fx/spark",
                             .colours = {kIvory, kPaleGold, kIce},
-                            .rate = perSecond,
-                            .area = area,
+                            .rate = glitter.perSecond,
+                            .area = glitter.area,
                             .life = {0.6f, 1.2f},
-                            .size = {starSize * 0.5f, starSize},
+                            .size = {glitter.starSize * 0.5f, glitter.starSize},
                             .fadeIn = 0.4f,
                             .fadeOut = 0.6f,
                             .spin = {-30, 30}});

@@ -16,17 +16,17 @@ Logo logo(GameObject& parent, Vec2 at) {
   spin(picture(halo, "logo/dial", {0, 0}, Vec2(500)).object(), -90);
 
   GameObject& quill = object.addChild("quill", kHeart);
-  bob(picture(quill, "logo/quill", {128, 165}, {400, 431}).object(), 10, 5);
+  bob(picture(quill, "logo/quill", {128, 165}, {400, 431}).object(), {.height = 10, .period = 5});
 
   GameObject& gems = object.addChild("gems", kHeart + Vec2(0, -100));
-  sway(gem(gems, {-150, -22}, 54, gem_id::kRuby).object(), 16, 5);
-  sway(gem(gems, {150, -22}, 54, gem_id::kSapphire).object(), 16, 7);
-  sway(gem(gems, {0, 0}, 92, gem_id::kDiamond).object(), 20, 6);
-  glitter(gems, {0, 0}, {400, 160}, 90, 2);
+  sway(gem(gems, {-150, -22}, 54, gem_id::kRuby).object(), {.degrees = 16, .period = 5});
+  sway(gem(gems, {150, -22}, 54, gem_id::kSapphire).object(), {.degrees = 16, .period = 7});
+  sway(gem(gems, {0, 0}, 92, gem_id::kDiamond).object(), {.degrees = 20, .period = 6});
+  glitter(gems, {0, 0}, {.area = {400, 160}, .starSize = 90, .perSecond = 2});
 
   GameObject& name = object.addChild("name", {0, -235});
   picture(name, "logo/name", {0, 0}, {920, 260});
-  glitter(name, {0, 20}, {800, 130}, 70, 2);
+  glitter(name, {0, 20}, {.area = {800, 130}, .starSize = 70, .perSecond = 2});
   return {object, halo, quill, gems, name};
 }
 

@@ -9,25 +9,26 @@ void spin(GameObject& object, float secondsPerTurn) {
   playOnEnable(object, Clip().turn(object, 0, std::copysign(360.f, secondsPerTurn), turn).loop());
 }
 
-void pulse(GameObject& object, float peakScale, float period) {
-  playOnEnable(object, Clip().scale(object, 1, peakScale, {0, period, Ease::kWave}).loop());
+void pulse(GameObject& object, Pulse pulse) {
+  playOnEnable(object, Clip().scale(object, 1, pulse.peakScale, {0, pulse.period, Ease::kWave}).loop());
 }
 
-void bob(GameObject& object, float height, float period) {
+void bob(GameObject& object, Bob bob) {
   const Vec2 rest = object.position;
-  playOnEnable(object, Clip().move(object, rest, rest + Vec2(0, height), {0, period, Ease::kWave}).loop());
+  playOnEnable(object,
+               Clip().move(object, rest, rest + Vec2(0, bob.height), {0, bob.period, Ease::kWave}).loop());
 }
 
-void blink(GameObject& object, float lowestAlpha, float period) {
-  playOnEnable(object, Clip().fade(object, 1, lowestAlpha, {0, period, Ease::kWave}).loop());
+void blink(GameObject& object, Blink blink) {
+  playOnEnable(object, Clip().fade(object, 1, blink.lowestAlpha, {0, blink.period, Ease::kWave}).loop());
 }
 
-void sway(GameObject& object, float degrees, float period) {
-  const auto tilt = [&object, degrees](float phase) {
+void sway(GameObject& object, Sway sway) {
+  const auto tilt = [&object, degrees = sway.degrees](float phase) {
     object.rotation.x = degrees / 2 * std::cos(phase);
     object.rotation.y = degrees * std::sin(phase);
   };
-  playOnEnable(object, Clip().tween(0, 2 * kPi, {0, period, Ease::kLinear}, tilt).loop());
+  playOnEnable(object, Clip().tween(0, 2 * kPi, {0, sway.period, Ease::kLinear}, tilt).loop());
 }
 
 Clip& slideIn(Clip& clip, GameObject& object, Vec2 offset, float time) {

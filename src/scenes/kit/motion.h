@@ -14,13 +14,38 @@ inline constexpr float kLeaveTime = 0.3f;
 /// the next comes in from there, so that no frame shows the sky alone.
 inline constexpr float kHandOverAlpha = 0.4f;
 
+struct Pulse {
+  /// Of its own size.
+  float peakScale;
+  /// Seconds from rest to rest.
+  float period;
+};
+
+struct Bob {
+  /// How far it rises, in its parent's units.
+  float height;
+  float period;
+};
+
+struct Blink {
+  float lowestAlpha;
+  float period;
+};
+
+struct Sway {
+  /// The largest tilt about the vertical axis; about the horizontal one it is half that.
+  float degrees;
+  /// Seconds for a whole round.
+  float period;
+};
+
 /// Each of these gives `object` an animator that loops for good.
 void spin(GameObject& object, float secondsPerTurn);
-void pulse(GameObject& object, float peakScale, float period);
-void bob(GameObject& object, float height, float period);
-void blink(GameObject& object, float lowestAlpha, float period);
+void pulse(GameObject& object, Pulse pulse);
+void bob(GameObject& object, Bob bob);
+void blink(GameObject& object, Blink blink);
 /// Tilts a gem to and fro so that its facets catch the light.
-void sway(GameObject& object, float degrees, float period);
+void sway(GameObject& object, Sway sway);
 
 /// Adds to `clip`: `object` fades in while it slides from `offset` to where it stands now.
 Clip& slideIn(Clip& clip, GameObject& object, Vec2 offset, float time);

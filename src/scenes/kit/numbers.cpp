@@ -46,7 +46,10 @@ const DigitSprites& digitSprites() {
   return sprites;
 }
 
-DigitRow digitRow(GameObject& parent, Vec2 at, int places, float pitch, Colour colour) {
+DigitRow digitRow(GameObject& parent, Vec2 at, const DigitRowLook& look) {
+  const auto places = look.places;
+  const auto pitch = look.pitch;
+  const auto colour = look.colour;
   std::vector<Ref<Image>> images;
   images.reserve(places);
   for (int place = 0; place < places; ++place) {
@@ -58,7 +61,10 @@ DigitRow digitRow(GameObject& parent, Vec2 at, int places, float pitch, Colour c
   return row;
 }
 
-scoreScript& number(GameObject& parent, std::string name, Vec2 at, float size, float width, Colour colour) {
+scoreScript& number(GameObject& parent, std::string name, Vec2 at, const NumberLook& look) {
+  const auto size = look.size;
+  const auto width = look.width;
+  const auto colour = look.colour;
   GameObject& object = parent.addChild(std::move(name), at);
   GameObject& fitted = object.addChild("fitted");
   GameObject& holder = fitted.addChild("subRoot");
@@ -88,7 +94,7 @@ void fixNumber(scoreScript& number, int value) {
 scoreScript& coinBalance(GameObject& parent, const std::string& name, Vec2 at, float width) {
   GameObject& plate = pill(parent, name + "Plate", at, {width, 96});
   picture(plate, "ui/coin", {-width / 2 + 50, 0}, Vec2(72));
-  return number(plate, name, {32, 0}, 52, width - 130, kCoinGold);
+  return number(plate, name, {32, 0}, {.size = 52, .width = width - 130, .colour = kCoinGold});
 }
 
 }  // namespace quill::kit

@@ -75,7 +75,9 @@ Image& gauge(GameObject& parent, std::string name, Vec2 at, Vec2 size, Colour co
   return bar;
 }
 
-GameObject& stars(GameObject& parent, Vec2 at, int count, float size) {
+GameObject& stars(GameObject& parent, Vec2 at, StarRow look) {
+  const auto count = look.count;
+  const auto size = look.size;
   GameObject& row = parent.addChild("stars" + std::to_string(count), at);
   for (int i = 0; i < count; ++i) {
     picture(row, "ui/star", {(float(i) - float(count - 1) / 2) * size * 0.9f, 0}, Vec2(size));
@@ -85,7 +87,7 @@ GameObject& stars(GameObject& parent, Vec2 at, int count, float size) {
 
 std::array<Ref<GameObject>, 4> gradeStars(GameObject& parent, Vec2 at, float size) {
   const auto row = [&](int count) -> GameObject& {
-    GameObject& object = stars(parent, at, count, size);
+    GameObject& object = stars(parent, at, {.count = count, .size = size});
     object.setActive(false);
     return object;
   };

@@ -31,8 +31,14 @@ void divider(GameObject& parent, Vec2 at, float width);
 /// A hollow track and the bar in it. Returns the bar: set its `fillAmount`.
 Image& gauge(GameObject& parent, std::string name, Vec2 at, Vec2 size, Colour colour = kMint);
 
-/// A centred row of `count` gold stars.
-GameObject& stars(GameObject& parent, Vec2 at, int count, float size);
+struct StarRow {
+  int count;
+  /// Of each star.
+  float size;
+};
+
+/// A centred row of gold stars.
+GameObject& stars(GameObject& parent, Vec2 at, StarRow look);
 /// The rows of one to four stars in one place, all switched off.
 std::array<Ref<GameObject>, 4> gradeStars(GameObject& parent, Vec2 at, float size);
 

@@ -82,7 +82,7 @@ GameObject& loadingMark(GameObject& parent, const std::string& name) {
   light(added.card, "fx/glow", {0, 0}, Vec2(620), withAlpha(kViolet, 0.5f));
   picture(added.card, "ui/disc", {0, 0}, Vec2(260));
   spin(picture(added.card, "ui/spinner", {0, 0}, Vec2(180)).object(), -1);
-  pulse(gem(added.card, {0, 0}, 44, gem_id::kDiamond).object(), 1.12f, 1);
+  pulse(gem(added.card, {0, 0}, 44, gem_id::kDiamond).object(), {.peakScale = 1.12f, .period = 1});
   return added.root;
 }
 

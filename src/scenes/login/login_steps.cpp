@@ -65,7 +65,7 @@ void addLanguageButton(LanguageStep& step, int language) {
   kit::picture(gilding, "ui/pill_gold", {0, 0}, kSize).border = button.ground.border;
   kit::label(gilding, "label", button.label.object().position, button.label.style, button.label.text)
       .style.colour = kit::kInk;
-  kit::sparks(gilding, 260, kit::kGold, 18);
+  kit::sparks(gilding, {.radius = 260, .colour = kit::kGold, .count = 18});
   auto& animator = button.object.add<Animator>();
   animator.state("plain", Clip().hide(gilding, 0));
   animator.state("chosen", Clip().show(gilding, 0).fade(gilding, 0, 1, {0, 0.1f}).sound("select", 0))
@@ -86,7 +86,7 @@ void addIconButton(NameStep& step, int index) {
   GameObject& halo = button.face.addChild("halo");
   kit::light(halo, "fx/glow", {0, 0}, Vec2(520), withAlpha(kit::kGold, 0.55f));
   kit::rays(halo, {0, 0}, 230, withAlpha(kit::kGold, 0.6f));
-  kit::sparks(halo, 240, kit::kGold, 14);
+  kit::sparks(halo, {.radius = 240, .colour = kit::kGold, .count = 14});
   GameObject& portrait =
       kit::picture(button.face, playerIconSprites().at(index), {0, 0}, Vec2(kDiameter)).object();
   GameObject& tick = kit::picture(portrait, "online/tick", {80, -84}, Vec2(68)).object();
@@ -125,8 +125,8 @@ void addGarland(StartPrompt& prompt, Vec2 at) {
     const float distance = std::abs(fromMiddle);
     GameObject& link = prompt.object.addChild("link", at + Vec2(140 * fromMiddle, 11 * distance * distance));
     GameObject& gem = kit::gem(link, {0, 0}, 62 - 7 * distance, kGems.at(i)).object();
-    kit::sway(gem, 18, 4 + 0.4f * float(i));
-    kit::bob(*gem.parent(), 12, 3 + 0.3f * float(i));
+    kit::sway(gem, {.degrees = 18, .period = 4 + 0.4f * float(i)});
+    kit::bob(*gem.parent(), {.height = 12, .period = 3 + 0.3f * float(i)});
     kit::popIn(prompt.entrance, link, 0.1f + 0.07f * distance);
   }
 }
@@ -165,7 +165,7 @@ kit::Notice registeredNotice(GameObject& canvas) {
   kit::rays(dialog.card, kPortraitPlace, 380, withAlpha(kit::kGold, 0.6f));
   kit::firework(dialog.card.addChild("cheer", kPortraitPlace), 480, kit::kGold);
   playerPortrait(dialog.card, kPortraitPlace, 340);
-  kit::glitter(dialog.card, kPortraitPlace, {640, 400}, 70, 6);
+  kit::glitter(dialog.card, kPortraitPlace, {.area = {640, 400}, .starSize = 70, .perSecond = 6});
   return {dialog, kit::label(dialog.card, "message", {0, -110}, kit::heading({760, 200}, 60)),
           kit::button(dialog.card, "close", {0, -340}, {480, 130}, kit::ButtonStyle::kGold)};
 }
@@ -180,7 +180,7 @@ StartPrompt startPrompt(GameObject& page) {
   kit::light(invitation, "fx/glow", {0, 0}, {1100, 300}, withAlpha(kit::kViolet, 0.35f));
   kit::blink(
       kit::label(invitation, "label", {0, 0}, kit::heading({920, 120}, 72), texts::kTapToStart).object(),
-      0.45f, 1.8f);
+      {.lowestAlpha = 0.45f, .period = 1.8f});
   kit::divider(invitation, {0, -85}, 640);
   kit::slideIn(prompt.entrance, invitation, {0, -40}, 0.15f);
 

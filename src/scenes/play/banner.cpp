@@ -19,9 +19,9 @@ Banner::Banner(GameObject& parent, std::string name, Vec2 at, const Localized& w
               .wrap = false,
               .outline = 4},
              word);
-  ParticleSystem& sparks = kit::sparks(object_, 200, colour, 26);
+  ParticleSystem& sparks = kit::sparks(object_, {.radius = 200, .colour = colour, .count = 26});
   sparks.area = {700, 60};
-  kit::glitter(object_, {0, 0}, {800, 180}, 70, 4);
+  kit::glitter(object_, {0, 0}, {.area = {800, 180}, .starSize = 70, .perSecond = 4});
   object_.setActive(false);
 }
 

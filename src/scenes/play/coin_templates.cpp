@@ -75,8 +75,8 @@ Template coinArrivalTemplate() {
             effect.tag = "coinGetEff";
             effect.add<falseTimer>(0.6f);
             playOnEnable(effect, Clip().sound("coinGet", 0));
-            kit::shockRing(effect, 80, withAlpha(kit::kGold, 0.5f));
-            kit::sparks(effect, 90, kit::kGold, 4).life = {0.3f, 0.55f};
+            kit::shockRing(effect, {.radius = 80, .colour = withAlpha(kit::kGold, 0.5f)});
+            kit::sparks(effect, {.radius = 90, .colour = kit::kGold, .count = 4}).life = {0.3f, 0.55f};
           }};
 }
 

@@ -52,7 +52,14 @@ Template pooledSound(const std::string& name) {
 }
 
 void addJitter(Camera& camera) {
-  const auto jitter = [&camera](float reach, float seconds) {
+  struct Jitter {
+    /// In world units.
+    float reach;
+    float seconds;
+  };
+  const auto jitter = [&camera](Jitter look) {
+    const float reach = look.reach;
+    const float seconds = look.seconds;
     return Clip().tween(1, 0, {0, seconds, Ease::kLinear}, [&camera, reach, seconds](float left) {
       const float time = left * seconds;
       camera.shake = reach * left * left * Vec2(std::sin(83 * time), std::cos(67 * time));
@@ -60,8 +67,8 @@ void addJitter(Camera& camera) {
   };
   auto& animator = camera.object().add<Animator>();
   animator.state("still");
-  animator.state("small", jitter(0.07f, 0.35f)).on("jitter_S");
-  animator.state("large", jitter(0.18f, 0.7f)).on("jitter_L");
+  animator.state("small", jitter({.reach = 0.07f, .seconds = 0.35f})).on("jitter_S");
+  animator.state("large", jitter({.reach = 0.18f, .seconds = 0.7f})).on("jitter_L");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ struct FieldSky {
 };
 
 /// What lies behind the gems, around `centre`: a dial with motes of light over the night sky, and for zone
-/// mode a sky of its own.
+/// mode a sky of its own. In world units, in which a single gem is 0.7 across.
 FieldSky buildFieldSky(GameObject& root, Vec2 centre);
 
 }  // namespace quill

@@ -73,7 +73,7 @@ GameObject& addRays(GameObject& upright) {
   kit::spin(kit::light(rays, "fx/starburst", {0, 0}, Vec2(1.7f), withAlpha(kit::kIce, 0.75f)).object(), 12);
   GameObject& star = kit::light(rays, "fx/spark", {0, 0}, Vec2(1.25f), withAlpha(kWhite, 0.22f)).object();
   star.order = field_order::kOverGems - field_order::kGemRim;
-  kit::pulse(star, 0.6f, 1.4f);
+  kit::pulse(star, {.peakScale = 0.6f, .period = 1.4f});
   return rays;
 }
 
@@ -105,7 +105,8 @@ GameObject& addLabel(GameObject& upright) {
   GameObject& bounce = label.addChild("bounce");
   kit::picture(bounce, "fx/glow", {0, 0}, {0.66f, 0.6f}, withAlpha(kit::kNight, 0.55f));
   GameObject& row = bounce.addChild("row");
-  label.add<mNumDrawScript>({.digits = kit::digitRow(row, {0, 0}, kPlaces, kDigitPitch)});
+  label.add<mNumDrawScript>(
+      {.digits = kit::digitRow(row, {0, 0}, {.places = kPlaces, .pitch = kDigitPitch})});
   row.add<CentredDigits>();
 
   auto& animator = label.add<Animator>();
@@ -140,17 +141,28 @@ void addMergeClips(Animator& animator, const Joints& joints, GemLighting::Glow& 
   animator.state("merging", Clip().scale(joints.squeeze, 1, 0.88f, {0, 0.3f, Ease::kWave}).loop())
       .on("merging");
 
-  const auto pop = [&](float from, float peak, float flash, float seconds) {
+  /// The gem springs from `from` to `peak` of its size and back, and lights up by `flash`.
+  struct Pop {
+    float from;
+    float peak;
+    float flash;
+    float seconds;
+  };
+  const auto pop = [&](Pop look) {
+    const auto from = look.from;
+    const auto peak = look.peak;
+    const auto flash = look.flash;
+    const auto seconds = look.seconds;
     return Clip()
         .keys({{0, from}, {0.3f * seconds, peak, Ease::kOut}, {seconds, 1}},
               [&pulse = joints.pulse](float scale) { pulse.scale = Vec3(scale); })
         .tween(flash, 0, {0, seconds}, [&glow](float light) { glow.pulse = light; });
   };
   Animator::Layer& pulse = animator.layer("Pulse");
-  pulse.state("touched", pop(1.08f, 1.24f, 0.6f, 0.22f)).on("touch");
-  pulse.state("growing", pop(0.86f, 1.16f, 0.45f, 0.24f)).on("merge");
-  pulse.state("changing", pop(0.4f, 1.15f, 0.7f, 0.4f)).on("change");
-  pulse.state("reborn", pop(0.2f, 1.5f, 1, 0.6f)).on("spChange");
+  pulse.state("touched", pop({.from = 1.08f, .peak = 1.24f, .flash = 0.6f, .seconds = 0.22f})).on("touch");
+  pulse.state("growing", pop({.from = 0.86f, .peak = 1.16f, .flash = 0.45f, .seconds = 0.24f})).on("merge");
+  pulse.state("changing", pop({.from = 0.4f, .peak = 1.15f, .flash = 0.7f, .seconds = 0.4f})).on("change");
+  pulse.state("reborn", pop({.from = 0.2f, .peak = 1.5f, .flash = 1, .seconds = 0.6f})).on("spChange");
 }
 
 void addWaitingClips(Animator& animator, const Joints& joints, GemLighting::Glow& glow) {

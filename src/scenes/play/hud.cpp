@@ -12,6 +12,7 @@
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/followers.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
 #include "scenes/kit/palette.h"
@@ -21,11 +22,12 @@
 namespace quill {
 namespace {
 
-constexpr float kTopRow = 860;
+constexpr float kTopRow = kit::kTopBand.readoutRow;
 constexpr float kClockRow = 728;
-constexpr float kSideX = 400;
 constexpr Vec2 kSidePill{236, 92};
-constexpr Vec2 kRightButton{388, -808};
+/// The pills beside the score reach the page's edges.
+constexpr float kSideX = kit::kPageEdge - kSidePill.x / 2;
+constexpr Vec2 kRightButton{388, kit::kBottomBand.high};
 constexpr float kButtonSize = 228;
 
 Clip bump(GameObject& object, float peak) { return Clip().scale(object, 1, peak, {0, 0.28f, Ease::kPulse}); }
@@ -34,7 +36,7 @@ GameObject& scorePlate(GameObject& bar) {
   GameObject& plate = kit::plate(bar, "scorePlate", {0, kTopRow}, {528, 138});
   GameObject& glow = kit::light(plate, "fx/glow", {0, 0}, {620, 190}, withAlpha(kit::kGold, 0.55f)).object();
   glow.alpha = 0;
-  scoreScript& score = kit::number(plate, "score", {0, 0}, 96, 440, kit::kIvory);
+  scoreScript& score = kit::number(plate, "score", {0, 0}, {.size = 96, .width = 440, .colour = kit::kIvory});
   kit::playOnRise(plate, bump(score.object(), 1.14f).fade(glow, 1, 0, {0, 0.45f}),
                   [&score] { return float(score.shown()); });
   return score.object();
@@ -60,7 +62,8 @@ CoinPill coinPill(GameObject& bar) {
   constexpr Vec2 kCoinAt{-70, 0};
   GameObject& pill = kit::pill(bar, "coinPlate", {kSideX, kTopRow}, kSidePill);
   GameObject& coin = kit::picture(pill, "ui/coin", kCoinAt, Vec2(68)).object();
-  scoreScript& count = kit::number(pill, "coins", {30, 0}, 50, 124, kit::kCoinGold);
+  scoreScript& count =
+      kit::number(pill, "coins", {30, 0}, {.size = 50, .width = 124, .colour = kit::kCoinGold});
   kit::playOnRise(pill, bump(coin, 1.35f), [&count] { return float(count.shown()); });
   GameObject& goal = pill.addChild("coinRoot", kCoinAt);
   return {.goal = goal, .count = count.object()};
@@ -69,12 +72,13 @@ CoinPill coinPill(GameObject& bar) {
 /// The kind of gem that has become more frequent, in a ring that runs out.
 BoostGauge::Setup boostBadge(GameObject& bar, std::string name, float x, int gemId, Colour colour) {
   GameObject& badge = bar.addChild(std::move(name), {x, kClockRow - 4});
-  kit::pulse(kit::light(badge, "fx/glow", {0, 0}, Vec2(230), withAlpha(colour, 0.5f)).object(), 1.2f, 1);
+  kit::pulse(kit::light(badge, "fx/glow", {0, 0}, Vec2(230), withAlpha(colour, 0.5f)).object(),
+             {.peakScale = 1.2f, .period = 1});
   kit::picture(badge, "ui/disc", {0, 0}, Vec2(116));
   Image& ring = kit::picture(badge, "hud/boost_ring", {0, 0}, Vec2(104), colour);
   ring.fill = Fill::kClockwiseFromTop;
-  kit::sway(kit::gem(badge, {0, 0}, 31, gemId).object(), 18, 3);
-  kit::bob(kit::picture(badge, "hud/boost", {44, -38}, Vec2(44)).object(), 8, 0.8f);
+  kit::sway(kit::gem(badge, {0, 0}, 31, gemId).object(), {.degrees = 18, .period = 3});
+  kit::bob(kit::picture(badge, "hud/boost", {44, -38}, Vec2(44)).object(), {.height = 8, .period = 0.8f});
   return {.icon = kit::switchFor(badge), .gage = ring};
 }
 
@@ -83,17 +87,24 @@ ClockFace clockFace(GameObject& digits, float pitch, Colour colour, bool hundred
   const float small = pitch * 0.78f;
   // The smaller numerals share the baseline of the larger.
   const float drop = (small - pitch) * 0.64f;
-  const auto place = [&](const char* name, float x, float y, float size) -> Image& {
-    Image& image = kit::picture(digits, "digits/0", {x * pitch, y}, kit::digitSize(size), colour);
+  struct Place {
+    /// In pitches of the larger numerals.
+    float x;
+    float y = 0;
+    /// The numeral's own pitch.
+    float size;
+  };
+  const auto place = [&](const char* name, Place at) -> Image& {
+    Image& image = kit::picture(digits, "digits/0", {at.x * pitch, at.y}, kit::digitSize(at.size), colour);
     image.object().name = name;
     return image;
   };
   kit::picture(digits, "digits/point", {0.22f * pitch, 0}, kit::digitSize(pitch), colour);
-  return {.timeHand = hundreds ? &place("timeHand", -2.5f, 0, pitch) : nullptr,
-          .timeTen = place("timeTen", -1.5f, 0, pitch),
-          .timeOne = place("timeOne", -0.5f, 0, pitch),
-          .timePointTen = place("timePointTen", 0.82f, drop, small),
-          .timePointOne = place("timePointOne", 1.6f, drop, small),
+  return {.timeHand = hundreds ? &place("timeHand", {.x = -2.5f, .size = pitch}) : nullptr,
+          .timeTen = place("timeTen", {.x = -1.5f, .size = pitch}),
+          .timeOne = place("timeOne", {.x = -0.5f, .size = pitch}),
+          .timePointTen = place("timePointTen", {.x = 0.82f, .y = drop, .size = small}),
+          .timePointOne = place("timePointOne", {.x = 1.6f, .y = drop, .size = small}),
           .numImg = kit::digitSprites()};
 }
 
@@ -149,7 +160,7 @@ ClockView buildClockView(GameObject& parent, GameObject& clock) {
   GameObject& view = parent.addChild("clockView", {0, kClockRow});
   GameObject& running = view.addChild("running");
   Image& aura = kit::light(running, "fx/glow", {0, 0}, {620, 260}, kit::kIce);
-  kit::blink(aura.object(), 0.55f, 0.5f);
+  kit::blink(aura.object(), {.lowestAlpha = 0.55f, .period = 0.5f});
   GameObject& timeEff = kit::switchFor(running, 0.12f);
 
   GameObject& pill = kit::pill(view, "clockPlate", {0, 0}, {336, 104});
@@ -180,13 +191,14 @@ ModeGauges buildModeGauges(GameObject& page, GameObject& field) {
   kit::fadeWith(gauges, 0.25f, [&field] { return !field.get<tumScript>().endFlag; });
 
   GameObject& zone = gauges.addChild("zoneGauge", {0, 618});
-  kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kit::kZonePink, 0.5f)).object(), 0.5f,
-             0.9f);
+  kit::blink(kit::light(zone, "fx/glow", {0, 0}, {1200, 200}, withAlpha(kit::kZonePink, 0.5f)).object(),
+             {.lowestAlpha = 0.5f, .period = 0.9f});
   kit::pill(zone, "plate", {0, 0}, {810, 76});
 
   GameObject& black = gauges.addChild("blackGauge", {0, -622});
   kit::pill(black, "plate", {0, 0}, {730, 76});
-  kit::pulse(kit::picture(black, "hud/eclipse", {-322, 0}, Vec2(116)).object(), 1.15f, 1);
+  kit::pulse(kit::picture(black, "hud/eclipse", {-322, 0}, Vec2(116)).object(),
+             {.peakScale = 1.15f, .period = 1});
 
   return {.zone = slidingGauge(zone, -72, kit::kZonePink),
           .zoneTimer = clockFace(zone.addChild("zoneTime", {312, 0}), 29, kit::kIvory, false),
@@ -204,10 +216,10 @@ BottomBar buildBottomBar(GameObject& page) {
   GameObject& held = item.face.addChild("heldItem");
   kit::rays(held, {0, 0}, 190, withAlpha(kit::kPaleGold, 0.55f));
   GameObject& beating = held.addChild("beating");
-  kit::pulse(beating, 1.08f, 1.1f);
+  kit::pulse(beating, {.peakScale = 1.08f, .period = 1.1f});
   GemView& gem = itemGem(beating, {0, 0}, 68);
-  kit::sway(gem.object(), 16, 3.5f);
-  kit::glitter(held, {0, 0}, {150, 150}, 64, 3);
+  kit::sway(gem.object(), {.degrees = 16, .period = 3.5f});
+  kit::glitter(held, {0, 0}, {.area = {150, 150}, .starSize = 64, .perSecond = 3});
   playOnEnable(held, Clip().scale(held, 1.7f, 1, {0, 0.35f, Ease::kOutBack}));
   held.setActive(false);
 

@@ -49,7 +49,7 @@ void buildFlyingItem(GameObject& item, const ItemScript::Partners& partners) {
   GameObject& body = item.addChild("body");
   GameObject& ray = kit::rays(body, {0, 0}, 1.3f, kit::kPaleGold);
   GemView& gem = itemGem(body, {0, 0}, 0.34f);
-  kit::sway(gem.object(), 22, 1.2f);
+  kit::sway(gem.object(), {.degrees = 22, .period = 1.2f});
   playOnEnable(body, Clip()
                          .scale(body, 0.2f, 1.6f, {0, 0.3f, Ease::kOutBack})
                          .scale(body, 1.6f, 1, {0.45f, 0.9f, Ease::kInOut}));
@@ -77,7 +77,7 @@ Template itemArrivalTemplate() {
 Template itemUseTemplate() {
   return kit::effect("ItembuttonEff", 1.1f, [](GameObject& effect) {
     kit::firework(effect, 300, kit::kIce);
-    kit::shockRing(effect, 900, withAlpha(kit::kViolet, 0.7f), 0.08f);
+    kit::shockRing(effect, {.radius = 900, .colour = withAlpha(kit::kViolet, 0.7f), .delay = 0.08f});
   });
 }
 

@@ -67,7 +67,7 @@ LevelPanel buildLevelPanel(GameObject& page, GameObject& sysObj, GameObject& gam
     GameObject& slot = lvRoot.addChild("slot" + std::to_string(slotNo), kLevelUpPlaces[std::size_t(slotNo)]);
     kit::plate(slot, "cell", {0, -20}, {184, 220}).alpha = 0.6f;
     GemView& gem = kit::gem(slot, {0, 8}, 50);
-    kit::sway(gem.object(), 14, 4 + float(slotNo % 4) * 0.7f);
+    kit::sway(gem.object(), {.degrees = 14, .period = 4 + float(slotNo % 4) * 0.7f});
     Image& gauge = kit::gauge(slot, "gauge", {0, -102}, {148, 22});
     const TextStyle gain =
         kit::caption({120, 40}, 28, Align::kRight).coloured(kit::kMint).outlined(4).leftToRight();

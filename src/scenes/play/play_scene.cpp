@@ -55,8 +55,15 @@ class PlayScene {
   void bindButtons(UIScript& screen) const;
   void addGameFlow(Animator& animator, UIScript& screen) const;
   Clip opening(UIScript& screen) const;
-  /// Fades the picture and the music together. The picture keeps at least `lowestAlpha` of itself in view.
-  Clip& fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha = 0) const;
+  struct Fade {
+    float from;
+    float to;
+    Span span;
+    /// The picture keeps at least this much of itself in view; the music goes all the way.
+    float lowestAlpha = 0;
+  };
+  /// Fades the picture and the music together.
+  Clip& fadeEverything(Clip& clip, const Fade& fade) const;
   /// Returns the coin pool.
   GameObject& addClocksAndCoins() const;
   void addField(GameObject& coinPool) const;
@@ -94,14 +101,16 @@ UIScript& PlayScene::addScreen() const {
       .BlurImg = timeUp_.veil,
       .levelText = top_.levelText,
       .levelGage = top_.levelGage,
-      .shake = {.grav = grav_,
+      .shake = {.button = bottom_.shake,
+                .grav = grav_,
                 .shakeRoot = bottom_.shakeRoot,
                 .buttonEff = shakeEffect,
                 .shuffleSE = kit::sound("shuffleSE")},
       .dia = top_.dia,
       .gemStone = top_.gemStone,
       .offer = timeUp_.offer,
-      .item = {.ItemObj = bottom_.ItemObj,
+      .item = {.button = bottom_.item,
+               .ItemObj = bottom_.ItemObj,
                .gem = bottom_.itemGem,
                .itemRoot = bottom_.itemRoot,
                .itemSetEff = itemArrivalTemplate(),
@@ -142,9 +151,6 @@ void PlayScene::bindButtons(UIScript& screen) const {
                       .scale(wave, 0.2f, 1, {0, 0.45f})
                       .fade(wave, 1, 0, {0.05f, 0.45f}),
                   [&screen] { return float(screen.shakeFlag()); });
-  kit::everyFrame(bottom_.object, [&shake = bottom_.shake, &item = bottom_.item, &field = field_] {
-    shake.interactable = item.interactable = !field.get<tumScript>().endFlag;
-  });
 }
 
 void PlayScene::addGameFlow(Animator& animator, UIScript& screen) const {
@@ -172,7 +178,10 @@ void PlayScene::addGameFlow(Animator& animator, UIScript& screen) const {
   // The last gauge stays in view for a moment.
   constexpr Span kExit{0.7f, 0.7f + kit::kLeaveTime, Ease::kInOut};
   Clip levelEnd = Clip().hide(levels_.object, kExit.end).call(kExit.end, screen, &UIScript::toResult);
-  animator.state("levelEnd", fadeEverything(levelEnd, 1, 0, kExit, kit::kHandOverAlpha).blockingTaps())
+  animator
+      .state("levelEnd",
+             fadeEverything(levelEnd, {.from = 1, .to = 0, .span = kExit, .lowestAlpha = kit::kHandOverAlpha})
+                 .blockingTaps())
       .on("levelEnd");
 }
 
@@ -180,7 +189,7 @@ void PlayScene::addGameFlow(Animator& animator, UIScript& screen) const {
 Clip PlayScene::opening(UIScript& screen) const {
   constexpr float kGoTime = 0.95f;
   Clip clip = Clip().hide(timeUp_.object, 0).hide(levels_.object, 0);
-  fadeEverything(clip, 0, 1, {0, 0.25f});
+  fadeEverything(clip, {.from = 0, .to = 1, .span = {0, 0.25f}});
   kit::slideIn(clip, top_.object, {0, 260}, 0.05f);
   kit::slideIn(clip, bottom_.object, {0, -260}, 0.12f);
 
@@ -193,7 +202,11 @@ Clip PlayScene::opening(UIScript& screen) const {
   return clip.call(kGoTime, screen, &UIScript::MainGameStart);
 }
 
-Clip& PlayScene::fadeEverything(Clip& clip, float from, float to, Span span, float lowestAlpha) const {
+Clip& PlayScene::fadeEverything(Clip& clip, const Fade& fade) const {
+  const auto from = fade.from;
+  const auto to = fade.to;
+  const auto span = fade.span;
+  const auto lowestAlpha = fade.lowestAlpha;
   for (AudioSource* music : {&mainBGM_, &zoneBGM_, &kankyo_}) {
     clip.tween(from, to, span, [music](float volume) { music->setVolume(volume); });
   }
@@ -242,7 +255,8 @@ void PlayScene::addField(GameObject& coinPool) const {
 }
 
 void PlayScene::addDeveloperMenu() const {
-  // A hand that shows the finger, for recording the game.
+  // A hand that shows the finger, for recording the game. It is in the world, not on the canvas, so its
+  // picture is sized in world units.
   GameObject& hand = root_.addChild("hand");
   hand.order = kHudOrder + kit::kDeveloperOrder + 1;
   hand.setActive(false);

@@ -19,7 +19,8 @@ constexpr Vec2 kOfferButtonSize{720, 148};
 GameObject& prize(GameObject& card) {
   GameObject& prize = card.addChild("extraText", {0, 175});
   kit::rays(prize, {0, 0}, 230, withAlpha(kit::kIce, 0.35f));
-  kit::bob(kit::picture(prize, "hud/hourglass", {-105, -4}, {116, 145}).object(), 8, 2.4f);
+  kit::bob(kit::picture(prize, "hud/hourglass", {-105, -4}, {116, 145}).object(),
+           {.height = 8, .period = 2.4f});
   kit::label(prize, "seconds", {70, 0},
              {.box = {230, 190},
               .size = 150,

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/login/player_portrait.h"
@@ -74,9 +75,9 @@ RankingPanel buildRankingPanel(GameObject& canvas, GameObject& sysObj, GameObjec
   root.add<TouchArea>(Canvas::kCover);
 
   kit::panel(root, "panel", {0, -5}, {1050, 1550});
-  kit::light(root, "fx/glow", {0, 830}, {900, 420}, withAlpha(kit::kGold, 0.3f));
+  kit::light(root, "fx/glow", {0, kit::kTopBand.low}, {900, 420}, withAlpha(kit::kGold, 0.3f));
   kit::picture(root, "online/crown", {0, 840}, {495, 180});
-  kit::glitter(root, {0, 840}, {460, 140}, 70, 3);
+  kit::glitter(root, {0, 840}, {.area = {460, 140}, .starSize = 70, .perSecond = 3});
   kit::label(root, "heading", {0, 685}, kit::heading({820, 104}), texts::kWorldRanking);
 
   kit::light(root, "fx/glow", {0, 545}, {1200, 300}, withAlpha(kit::kGold, 0.25f));
@@ -96,9 +97,9 @@ RankingPanel buildRankingPanel(GameObject& canvas, GameObject& sysObj, GameObjec
   GameObject& marker = kit::light(rows, "online/marker", {0, 0}, kMarkerSize, kWhite).object();
   marker.name = "marker";
   marker.setActive(false);
-  kit::blink(marker, 0.25f, 1.1f);
+  kit::blink(marker, {.lowestAlpha = 0.25f, .period = 1.1f});
 
-  const kit::TextButton close = kit::button(root, "close", {0, -865}, {460, 120});
+  const kit::TextButton close = kit::button(root, "close", {0, kit::kBottomBand.low}, {460, 120});
   root.add<rankingScript>({.sysObj = sysObj,
                            .rankingObj = rankingObj,
                            .closeText = close.label,

@@ -52,7 +52,10 @@ GameObject& cue(Clip& clip, GameObject& parent, Vec2 at, float time) {
 
 }  // namespace
 
-void addLaurels(GameObject& parent, Vec2 at, float gap, float height, float angle) {
+void addLaurels(GameObject& parent, Vec2 at, Laurels laurels) {
+  const auto gap = laurels.gap;
+  const auto height = laurels.height;
+  const auto angle = laurels.angle;
   for (const float side : {-1.f, 1.f}) {
     GameObject& mirror = parent.addChild("laurel", at + Vec2(side * gap, 0));
     mirror.scale.x = side;
@@ -68,9 +71,9 @@ NewRecordMarker addNewRecordMarker(GameObject& parent, Vec2 at, GameObject& radi
   root.add<AlsoShows>(radiance);
 
   GameObject& stamp = root.addChild("stamp");
-  kit::glitter(stamp, {0, 0}, {860, 190}, 90, 12);
+  kit::glitter(stamp, {0, 0}, {.area = {860, 190}, .starSize = 90, .perSecond = 12});
   GameObject& breathing = stamp.addChild("breathing");
-  kit::pulse(breathing, 1.035f, 1.4f);
+  kit::pulse(breathing, {.peakScale = 1.035f, .period = 1.4f});
   Text& text = kit::ribbon(breathing, "ui/ribbon_rose");
 
   Clip clip = Clip()
@@ -99,7 +102,7 @@ Template levelUpEffect(GameObject& medal, GameObject& covered, float bannerX) {
 
     GameObject& banner = front.addChild("banner", {bannerX, 0});
     kit::localize(kit::ribbon(banner, "ui/ribbon_mint"), texts::kLevelUp);
-    kit::glitter(banner, {0, 0}, {640, 120}, 90, 14);
+    kit::glitter(banner, {0, 0}, {.area = {640, 120}, .starSize = 90, .perSecond = 14});
 
     playOnEnable(effect, Clip()
                              .scale(medal, 1.6f, 1, {0, 0.8f, Ease::kOutElastic})
@@ -125,14 +128,14 @@ RankUpDisplay addRankUpDisplay(GameObject& canvas) {
   playerPortrait(card, {0, 325}, 170);
 
   GameObject& wreath = card.addChild("wreath", kRankPlace);
-  addLaurels(wreath, {0, 0}, 285, 400, 0);
+  addLaurels(wreath, {0, 0}, {.gap = 285, .height = 400, .angle = 0});
   const TextStyle figures = kit::heading({440, 290}, 220).unwrapped();
   Text& newRank = kit::label(card, "newRank", kRankPlace, figures.outlined(5));
   Text& oldRank = kit::label(card, "oldRank", kRankPlace, figures.coloured(kit::kMist));
   GameObject& arrow = card.addChild("arrow", {0, -135});
   GameObject& chevron = kit::picture(arrow, "icons/next", {0, 0}, Vec2(80)).object();
   chevron.rotation.z = 90;
-  kit::bob(chevron, 14, 0.9f);
+  kit::bob(chevron, {.height = 14, .period = 0.9f});
 
   const kit::TextButton close =
       kit::button(card, "close", {0, -405}, {460, 124}, kit::ButtonStyle::kGold, texts::kClose);

@@ -32,7 +32,15 @@ struct RankUpDisplay {
 /// Adds "rankUp", with the button "close".
 RankUpDisplay addRankUpDisplay(GameObject& canvas);
 
-/// Two laurel branches, `gap` to either side of `at`. `angle` 0 stands them up, 90 lays them flat.
-void addLaurels(GameObject& parent, Vec2 at, float gap, float height, float angle);
+struct Laurels {
+  /// From `at` to each branch.
+  float gap;
+  float height;
+  /// 0 stands them up, 90 lays them flat.
+  float angle;
+};
+
+/// Two laurel branches, to either side of `at`.
+void addLaurels(GameObject& parent, Vec2 at, Laurels laurels);
 
 }  // namespace quill

@@ -71,11 +71,11 @@ class GaugeTip : public Component {
 /// It trembles and ticks as it counts, and lands with a flash.
 GameObject& finalScore(GameObject& card, Vec2 at) {
   GameObject& holder = card.addChild("finalScoreHolder", at);
-  scoreScript& number = kit::number(holder, "finalScore", {0, 0}, 164, 800);
+  scoreScript& number = kit::number(holder, "finalScore", {0, 0}, {.size = 164, .width = 800});
   GameObject& burst = holder.addChild("burst");
   burst.setActive(false);
-  kit::flash(burst, 420, withAlpha(kit::kPaleGold, 0.7f));
-  kit::sparks(burst, 380, kit::kGold, 26);
+  kit::flash(burst, {.radius = 420, .colour = withAlpha(kit::kPaleGold, 0.7f)});
+  kit::sparks(burst, {.radius = 380, .colour = kit::kGold, .count = 26});
 
   GameObject& digits = number.object();
   holder.add<CountWatcher>(number);
@@ -90,10 +90,12 @@ GameObject& finalScore(GameObject& card, Vec2 at) {
   return digits;
 }
 
+/// The result's rules stretch this to the width of the score, about 200 to 400 canvas units, and 189 high.
+/// What is in it is sized in those stretched units: 1 x 1 covers the score.
 GameObject& scoreSparkle(GameObject& card, Vec2 at) {
   GameObject& sparkle = card.addChild("sparkle", at);
   kit::light(sparkle, "fx/glow", {0, 0}, {3.1f, 1.7f}, withAlpha(kit::kViolet, 0.6f));
-  kit::glitter(sparkle, {0, 0}, {2.1f, 0.9f}, 0.3f, 7);
+  kit::glitter(sparkle, {0, 0}, {.area = {2.1f, 0.9f}, .starSize = 0.3f, .perSecond = 7});
   playOnEnable(sparkle, Clip().fade(sparkle, 0, 1, {0, 0.4f}));
   return sparkle;
 }
@@ -103,10 +105,10 @@ struct Readout {
   GameObject& number;
 };
 
-Readout readout(GameObject& parent, const std::string& name, Vec2 at, float width, float size,
-                Colour colour) {
-  return {kit::label(parent, name + "Text", at + Vec2(0, 34), kit::caption({width, 52}, 34)),
-          kit::number(parent, name, at - Vec2(0, 26), size, width, colour).object()};
+/// A caption as wide as the number under it.
+Readout readout(GameObject& parent, const std::string& name, Vec2 at, const kit::NumberLook& look) {
+  return {kit::label(parent, name + "Text", at + Vec2(0, 34), kit::caption({look.width, 52}, 34)),
+          kit::number(parent, name, at - Vec2(0, 26), look).object()};
 }
 
 GameObject& levelMedal(GameObject& medal, const Stage& stage) {
@@ -116,10 +118,10 @@ GameObject& levelMedal(GameObject& medal, const Stage& stage) {
   GameObject& level = medal.addChild("level", {0, -16});
   level.scale = Vec3(1.5f);
   GameObject& subRoot = level.addChild("subRoot");
-  level.add<levelScript>(
-      {.Sys = stage.system,
-       .subRoot = subRoot,
-       .digits = kit::digitRow(subRoot, {levelScript::kPitch, 0}, 3, levelScript::kPitch)});
+  level.add<levelScript>({.Sys = stage.system,
+                          .subRoot = subRoot,
+                          .digits = kit::digitRow(subRoot, {levelScript::kPitch, 0},
+                                                  {.places = 3, .pitch = levelScript::kPitch})});
   return level;
 }
 
@@ -150,7 +152,7 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
   GameObject& card = kit::panel(sheet, "scoreCard", at, {kCardWidth + 30, 600});
 
   kit::light(card, "fx/glow", kHeadingPlace, {900, 260}, withAlpha(kit::kGold, 0.22f));
-  addLaurels(card, kHeadingPlace, 345, 230, 78);
+  addLaurels(card, kHeadingPlace, {.gap = 345, .height = 230, .angle = 78});
   Text& heading = kit::label(card, "heading", kHeadingPlace, kit::heading({440, 112}, 80).unwrapped());
 
   GameObject& radiance = card.addChild("radiance", kScorePlace);
@@ -159,15 +161,18 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
   GameObject& sparkle = scoreSparkle(card, kScorePlace);
   GameObject& score = finalScore(card, kScorePlace);
 
-  const Readout levelBonus = readout(card, "levelBonus", {-215, -30}, 390, 54, kit::kMint);
-  const Readout itemBonus = readout(card, "itemBonus", {215, -30}, 390, 54, kit::kIce);
+  const Readout levelBonus =
+      readout(card, "levelBonus", {-215, -30}, {.size = 54, .width = 390, .colour = kit::kMint});
+  const Readout itemBonus =
+      readout(card, "itemBonus", {215, -30}, {.size = 54, .width = 390, .colour = kit::kIce});
   kit::picture(card, "ui/hairline", {0, -30}, {120, 6}).object().rotation.z = 90;
 
   GameObject& best = kit::well(card, "best", {0, -185}, {860, 146});
   kit::picture(best, "ui/star", {-368, 0}, Vec2(84));
-  const Readout highScore = readout(best, "highScore", {-160, 0}, 310, 58, kit::kPaleGold);
+  const Readout highScore =
+      readout(best, "highScore", {-160, 0}, {.size = 58, .width = 310, .colour = kit::kPaleGold});
   kit::picture(best, "icons/trophy", {85, 0}, Vec2(80));
-  const Readout rank = readout(best, "rank", {270, 0}, 270, 58, kit::kPaleGold);
+  const Readout rank = readout(best, "rank", {270, 0}, {.size = 58, .width = 270, .colour = kit::kPaleGold});
   kit::localize(rank.caption, texts::kRank);
 
   const NewRecordMarker marker = addNewRecordMarker(card, {0, 276}, radiance);
@@ -194,7 +199,9 @@ LevelCard addLevelCard(GameObject& sheet, Vec2 at, const Stage& stage) {
   GameObject& words = card.addChild("words");
   kit::label(words, "experience", {kGaugeX - 140, 36}, kit::caption({360, 56}, 38, Align::kLeft),
              texts::kExperience);
-  GameObject& exp = kit::number(words, "exp", {kGaugeX + 225, 36}, 58, 190, kit::kMint).object();
+  GameObject& exp =
+      kit::number(words, "exp", {kGaugeX + 225, 36}, {.size = 58, .width = 190, .colour = kit::kMint})
+          .object();
   Image& gauge = levelGauge(card, {kGaugeX, -34}, {650, 50});
 
   GameObject& effPos = card.addChild("effPos", kMedalPlace);
@@ -217,7 +224,8 @@ CoinCard addCoinCard(GameObject& sheet, Vec2 at) {
   for (const Vec2 offset : {Vec2(-26, -20), Vec2(28, -16), Vec2(0, 20)}) {
     kit::picture(card, "ui/coin", kHeapPlace + offset, Vec2(84));
   }
-  const Readout earned = readout(card, "earned", {-165, 0}, 260, 60, kit::kCoinGold);
+  const Readout earned =
+      readout(card, "earned", {-165, 0}, {.size = 60, .width = 260, .colour = kit::kCoinGold});
   kit::localize(earned.caption, texts::kCoinsEarned);
   kit::picture(card, "icons/next", {8, 0}, Vec2(56));
   GameObject& balance = kit::coinBalance(card, "balance", kBalancePlace, 390).object();
@@ -236,7 +244,7 @@ CoinCard addCoinCard(GameObject& sheet, Vec2 at) {
                             .size = {48, 62},
                             .fadeOut = 0.1f,
                             .spin = {-400, 400}});
-  kit::glitter(adding, kBalancePlace, {380, 90}, 80, 16);
+  kit::glitter(adding, kBalancePlace, {.area = {380, 90}, .starSize = 80, .perSecond = 16});
   GameObject& tag = kit::pill(adding, "tag", kBalancePlace + Vec2(70, 76), {210, 72});
   Text& added = kit::label(tag, "addCoinText", {0, 2}, kit::heading({170, 60}, 46));
   Clip appear;

@@ -37,7 +37,7 @@ Exits addExits(GameObject& page, GameObject& sheet) {
   retry.label.style.box.x = 440;
   retry.label.style.wrap = false;
   kit::picture(retry.face, "icons/retry", {-250, 0}, Vec2(84), kit::kInk);
-  kit::glitter(retry.face, {0, 0}, {620, 130}, 70, 2);
+  kit::glitter(retry.face, {0, 0}, {.area = {620, 130}, .starSize = 70, .perSecond = 2});
   kit::popIn(clip, retry.object, 0.25f);
 
   const Dock dock(root,

@@ -54,7 +54,15 @@ std::vector<Ref<Button>> addLanguages(GameObject& parent, float top) {
   return buttons;
 }
 
-Text& addRowLabel(GameObject& parent, std::string name, float y, float width) {
+struct RowLabel {
+  float y;
+  float width;
+};
+
+/// At the left edge of the controls.
+Text& addRowLabel(GameObject& parent, std::string name, RowLabel row) {
+  const auto y = row.y;
+  const auto width = row.width;
   return kit::label(parent, std::move(name), {width / 2 - 420, y},
                     kit::heading({width, 110}, 46).aligned(Align::kLeft));
 }
@@ -92,13 +100,13 @@ SettingsPanel addSettingsPanel(GameObject& titleRoot, systemScript& store) {
   const std::vector<Ref<Button>> languages = addLanguages(controls, 428);
   kit::divider(controls, {0, -46}, 820);
 
-  Text& bgmTxt = addRowLabel(controls, "bgmTxt", -140, 250);
+  Text& bgmTxt = addRowLabel(controls, "bgmTxt", {.y = -140, .width = 250});
   Slider& music = kit::slider(controls, "music", {135, -140}, 520);
-  Text& seTxt = addRowLabel(controls, "seTxt", -270, 250);
+  Text& seTxt = addRowLabel(controls, "seTxt", {.y = -270, .width = 250});
   Slider& effects = kit::slider(controls, "effects", {135, -270}, 520);
   effects.object().add<VolumeSample>(effects);
 
-  Text& pushTxt = addRowLabel(controls, "pushTxt", -412, 400);
+  Text& pushTxt = addRowLabel(controls, "pushTxt", {.y = -412, .width = 400});
   const kit::TextButton on = addChoice(controls, "pushOn", {105, -412}, {206, kit::kTouchHeight});
   const kit::TextButton off = addChoice(controls, "pushOff", {325, -412}, {206, kit::kTouchHeight});
   auto& forward = controls.add<configButtonScript>(titleRoot);

@@ -15,21 +15,33 @@ namespace {
 constexpr Vec2 kCardSize{300, 300};
 constexpr float kCardPitch = 320;
 
-Vec2 onCircle(float radius, int step, int steps) {
+/// The `step`th of `steps` places that are spread evenly round a circle, clockwise from the top.
+struct Spoke {
+  float radius;
+  int step;
+  int steps;
+};
+
+Vec2 onCircle(Spoke spoke) {
+  const auto radius = spoke.radius;
+  const auto step = spoke.step;
+  const auto steps = spoke.steps;
   const float angle = 2 * kPi * float(step) / float(steps);
   return radius * Vec2(std::sin(angle), std::cos(angle));
 }
 
 /// Five gems and a plus.
 void drawMoreGems(GameObject& icon) {
-  for (int id = 0; id < 5; ++id) kit::gem(icon, onCircle(37, id, 5), 22, id);
+  for (int id = 0; id < 5; ++id) kit::gem(icon, onCircle({.radius = 37, .step = id, .steps = 5}), 22, id);
   kit::picture(icon, "title/more", {66, -24}, Vec2(48));
 }
 
 /// Six colours in a ring, and the seventh sent away.
 void drawFewerColours(GameObject& icon) {
-  for (int id = 0; id < 6; ++id) kit::gem(icon, onCircle(38, id, 6) - Vec2(18, 0), 18, id);
-  kit::gem(icon, {66, 20}, 20, 6).object().alpha = 0.45f;
+  constexpr int kSentAway = 6;
+  for (int id = 0; id < kSentAway; ++id)
+    kit::gem(icon, onCircle({.radius = 38, .step = id, .steps = kSentAway}) - Vec2(18, 0), 18, id);
+  kit::gem(icon, {66, 20}, 20, kSentAway).object().alpha = 0.45f;
   kit::picture(icon, "title/fewer", {66, -24}, Vec2(48));
 }
 
@@ -37,7 +49,9 @@ void drawScoreBonus(GameObject& icon) { kit::picture(icon, "title/score_bonus", 
 
 void addPrice(GameObject& face, Vec2 at) {
   kit::picture(face, "ui/coin", at + Vec2(-62, 0), Vec2(40));
-  kit::fixNumber(kit::number(face, "price", at + Vec2(20, 0), 38, 140, kit::kGold), kPreGameItemPrice);
+  kit::fixNumber(
+      kit::number(face, "price", at + Vec2(20, 0), {.size = 38, .width = 140, .colour = kit::kGold}),
+      kPreGameItemPrice);
 }
 
 /// A card is dim while it cannot be paid for, and framed and ticked while it is chosen.

@@ -32,7 +32,7 @@ VideoButton addVideoButton(GameObject& parent, Vec2 at, adControllerScript& ads)
   watch.button.onTap(ads, &adControllerScript::showAdTest);
   kit::pill(watch.face, "ground", {0, 0}, kSize);
   kit::blink(kit::light(watch.face, "fx/glow", kIconAt, Vec2(170), withAlpha(kit::kMint, 0.5f)).object(),
-             0.2f, 2);
+             {.lowestAlpha = 0.2f, .period = 2});
   kit::picture(watch.face, "icons/video", kIconAt, Vec2(64));
   Text& text = kit::label(watch.face, "text", kTextAt, kit::caption({310, 76}, 31).coloured(kit::kIvory));
 
@@ -47,12 +47,12 @@ VideoButton addVideoButton(GameObject& parent, Vec2 at, adControllerScript& ads)
 BonusMarker addBonusMarker(GameObject& parent, Vec2 tip) {
   GameObject& marker = parent.addChild("bonusMarker", tip);
   GameObject& bubble = marker.addChild("bubble", {140, -100});
-  kit::bob(bubble, 12, 1.3f);
+  kit::bob(bubble, {.height = 12, .period = 1.3f});
   kit::picture(bubble, "title/bubble", {0, 0}, {400, 200});
   kit::picture(bubble, "title/gift", {-138, -14}, Vec2(96));
   const TextStyle style = kit::caption({258, 140}, 32).coloured(kit::kIvory).unwrapped();
   Text& text = kit::label(bubble, "text", {46, -15}, style);
-  kit::glitter(bubble, {-138, -10}, {100, 110}, 56, 3);
+  kit::glitter(bubble, {-138, -10}, {.area = {100, 110}, .starSize = 56, .perSecond = 3});
   return {marker, text};
 }
 
@@ -97,7 +97,7 @@ RewardBanner addRewardBanner(GameObject& parent) {
                                                 .size = {50, 96},
                                                 .fadeOut = 0.3f,
                                                 .spin = {-240, 240}});
-  kit::sway(kit::picture(prize, "ui/coin", {0, 0}, Vec2(270)).object(), 28, 1.6f);
+  kit::sway(kit::picture(prize, "ui/coin", {0, 0}, Vec2(270)).object(), {.degrees = 28, .period = 1.6f});
   kit::firework(prize, 420, kit::kGold);
   GameObject& ribbon = kit::pill(prize, "ribbon", {0, -290}, {920, 160});
   return {view, prize, kit::label(ribbon, "text", {0, 2}, figures({800, 120}, 80, kit::kPaleGold))};

@@ -10,6 +10,7 @@
 #include "scenes/how_to/how_to_scene.h"
 #include "scenes/kit/developer_menu.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/logo.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/numbers.h"
@@ -24,8 +25,8 @@
 namespace quill {
 namespace {
 
-constexpr float kTopRow = kit::kBalanceCorner.y;
-constexpr float kCornerX = -462;
+constexpr float kTopRow = kit::kTopBand.cornerRow;
+constexpr float kCornerX = kit::kLeftCornerButton.x;
 
 /// The one gold button: it breathes and sparkles.
 kit::TextButton addStart(GameObject& page, Vec2 at) {
@@ -34,17 +35,18 @@ kit::TextButton addStart(GameObject& page, Vec2 at) {
                                             kit::ButtonStyle::kGold, texts::kStart);
   start.label.style.size = 84;
   for (const float side : {-1.f, 1.f})
-    kit::sway(kit::gem(start.face, {side * 250, 0}, 34, gem_id::kRuby).object(), 24, 3 + side * 0.4f);
+    kit::sway(kit::gem(start.face, {side * 250, 0}, 34, gem_id::kRuby).object(),
+              {.degrees = 24, .period = 3 + side * 0.4f});
   start.label.style.box.x = 410;
-  kit::glitter(start.face, {0, 0}, kSize, 80, 4);
-  kit::pulse(start.object, 1.04f, 1.7f);
+  kit::glitter(start.face, {0, 0}, {.area = kSize, .starSize = 80, .perSecond = 4});
+  kit::pulse(start.object, {.peakScale = 1.04f, .period = 1.7f});
   return start;
 }
 
 Template startEffect() {
   return kit::effect("startEff", 1, [](GameObject& effect) {
     kit::firework(effect, 380, kit::kGold);
-    kit::shockRing(effect, 620, kit::kPaleGold, 0.08f);
+    kit::shockRing(effect, {.radius = 620, .colour = kit::kPaleGold, .delay = 0.08f});
   });
 }
 
@@ -78,9 +80,10 @@ void buildTitle(const Stage& stage) {
   const kit::TextButton start = addStart(page, {0, -582});
   const Dock dock(page, {Destination::kCustomize, Destination::kGemBox, Destination::kRanking});
 
-  const kit::IconButton toHowTo = kit::roundButton(page, "toHowTo", {kCornerX, kTopRow}, "icons/help", 112);
+  const kit::IconButton toHowTo =
+      kit::roundButton(page, "toHowTo", {kCornerX, kTopRow}, "icons/help", kit::kCornerButtonSize);
   const kit::IconButton toSettings =
-      kit::roundButton(page, "toSettings", {kCornerX + 128, kTopRow}, "icons/gear", 112);
+      kit::roundButton(page, "toSettings", {kCornerX + 128, kTopRow}, "icons/gear", kit::kCornerButtonSize);
   const BonusMarker marker = addBonusMarker(page, {kCornerX, kTopRow - 66});
   const RewardCount::Setup count = addRewardPopUp(page, kit::kBalanceCorner - Vec2(0, 105));
   scoreScript& coins = kit::coinBalance(page, "coins");

@@ -36,10 +36,18 @@ constexpr FloatingGem kFloatingGems[] = {
     {5, {420, 400}, 42, 4.7f},  {3, {445, 640}, 28, 5.9f},  {0, {340, 520}, 20, 3.7f},
 };
 
-void addClouds(GameObject& sky, const Sprite& bank, float y, Colour colour, float widthsPerSecond) {
-  Image& clouds = kit::picture(sky, bank, {0, y}, {Canvas::kCover.x, 480}, colour);
+struct Clouds {
+  /// Of their middle.
+  float y;
+  Colour colour;
+  /// How fast they drift, in widths of the bank.
+  float widthsPerSecond;
+};
+
+void addClouds(GameObject& sky, const Sprite& bank, const Clouds& look) {
+  Image& clouds = kit::picture(sky, bank, {0, look.y}, {Canvas::kCover.x, 480}, look.colour);
   clouds.material = std::make_shared<Material>(Material{.shader = "scroll"});
-  clouds.object().add<uvScrollScript>(widthsPerSecond);
+  clouds.object().add<uvScrollScript>(look.widthsPerSecond);
 }
 
 /// A stroke, a weaker return stroke and the afterglow.
@@ -72,15 +80,18 @@ void addThunder(GameObject& sky) {
 
 void addTitleSky(GameObject& parent) {
   GameObject& sky = parent.addChild("weather");
-  addClouds(sky, "title/clouds_far", 760, withAlpha(rgb(0x8f7ce0), 0.4f), 0.006f);
+  addClouds(sky, "title/clouds_far",
+            {.y = 760, .colour = withAlpha(rgb(0x8f7ce0), 0.4f), .widthsPerSecond = 0.006f});
   addThunder(sky);
-  addClouds(sky, "title/clouds_near", 90, withAlpha(rgb(0xb484e0), 0.5f), 0.013f);
+  addClouds(sky, "title/clouds_near",
+            {.y = 90, .colour = withAlpha(rgb(0xb484e0), 0.5f), .widthsPerSecond = 0.013f});
 
   for (const FloatingGem& gem : kFloatingGems) {
     GameObject& drift = sky.addChild("floatingGem", gem.at);
-    kit::bob(drift, gem.radius * 0.6f, gem.period);
+    kit::bob(drift, {.height = gem.radius * 0.6f, .period = gem.period});
     drift.add<BillBoard>();
-    kit::sway(kit::gem(drift, {0, 0}, gem.radius, gem.id).object(), 26, gem.period * 1.4f);
+    kit::sway(kit::gem(drift, {0, 0}, gem.radius, gem.id).object(),
+              {.degrees = 26, .period = gem.period * 1.4f});
   }
 }
 

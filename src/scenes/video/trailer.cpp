@@ -34,7 +34,8 @@ constexpr std::array kBystanders = {cell(-1, 2),    cell(0, 2),  cell(1, 2), cel
 GameObject& addGem(Clip& clip, GameObject& field, Vec2 at, int id) {
   GameObject& place = field.addChild("place", at);
   GameObject& body = place.addChild("body");
-  kit::sway(kit::gem(body, {0, 0}, kGemRadius, id).object(), 16, 2.5f + 0.2f * float(id));
+  kit::sway(kit::gem(body, {0, 0}, kGemRadius, id).object(),
+            {.degrees = 16, .period = 2.5f + 0.2f * float(id)});
   kit::popIn(clip, body, glm::length(at) / 1600);
   return place;
 }
@@ -103,7 +104,7 @@ void addChain(Clip& clip, GameObject& field) {
 void addBurst(Clip& clip, GameObject& field) {
   GameObject& burst = field.addChild("burst");
   kit::firework(burst, 800, kRubyLight);
-  kit::shockRing(burst, 950, kit::kGold, 0.1f);
+  kit::shockRing(burst, {.radius = 950, .colour = kit::kGold, .delay = 0.1f});
   burst.addChild("coins").add<ParticleSystem>({.sprite = "ui/coin",
                                                .blend = Blend::kNormal,
                                                .burst = 40,
@@ -128,7 +129,7 @@ Clip buildTrailer(GameObject& page) {
   Clip clip;
   kit::light(page, "fx/glow", {0, 0}, Vec2(1300), withAlpha(kit::kViolet, 0.3f));
   kit::rays(page, {0, 0}, 800, withAlpha(kit::kViolet, 0.5f));
-  kit::glitter(page, {0, 0}, {1080, 1900}, 60, 14);
+  kit::glitter(page, {0, 0}, {.area = {1080, 1900}, .starSize = 60, .perSecond = 14});
 
   GameObject& field = page.addChild("field", {0, -40});
   GameObject& dial = kit::picture(field, "logo/dial", {0, 0}, Vec2(1060), withAlpha(kWhite, 0.45f)).object();

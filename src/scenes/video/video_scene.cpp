@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/texts/video_texts.h"
@@ -49,10 +50,10 @@ class VideoPlayer : public Component {
 
 /// The seconds that are left, a bar, and what watching earns.
 void addCountdown(Clip& clip, GameObject& screen) {
-  GameObject& disc = kit::picture(screen, "ui/disc", {-440, 860}, Vec2(130)).object();
+  GameObject& disc = kit::picture(screen, "ui/disc", {-440, kit::kTopBand.readoutRow}, Vec2(130)).object();
   Text& seconds = kit::label(disc, "seconds", {0, 2}, kit::heading({100, 100}, 70));
   GameObject& tick = kit::picture(disc, "online/tick", {0, 0}, Vec2(136)).object();
-  Image& bar = kit::gauge(screen, "progress", {0, -830}, {820, 28}, kit::kGold);
+  Image& bar = kit::gauge(screen, "progress", {0, kit::kBottomBand.barRow}, {820, 28}, kit::kGold);
   GameObject& hint =
       kit::label(screen, "hint", {0, -745}, kit::caption({920, 100}, 42), texts::kWatchToTheEnd).object();
   GameObject& earned =
@@ -91,7 +92,8 @@ void buildVideo(const Stage& stage) {
   film.state("play", clip.call(kTrailerTime, player, &VideoPlayer::reachEnd)
                          .call(kTrailerTime + kLinger, player, &VideoPlayer::close));
 
-  kit::roundButton(screen, "close", {440, 860}, "icons/close").button.onTap(player, &VideoPlayer::close);
+  kit::roundButton(screen, "close", {440, kit::kTopBand.readoutRow}, "icons/close")
+      .button.onTap(player, &VideoPlayer::close);
 }
 
 }  // namespace quill

@@ -57,7 +57,7 @@ Template bigMergeEffect() { return poolMember("zoneCombineEff", 0.55f, paintBigM
 
 Template twinkleEffect() {
   return gemEffect("tincleEff", 1, [](GameObject& effect, int /*gemId*/) {
-    addSparks(effect, 0.4f, 6, {kIvory, kPaleGold});
+    addSparks(effect, {.reach = 0.4f, .count = 6}, {kIvory, kPaleGold});
   });
 }
 
@@ -65,7 +65,7 @@ Template transformEffect() {
   return gemEffect("returnEff", 1.1f, [](GameObject& effect, int /*gemId*/) {
     addFlares(effect, {{.sprite = "fx/spark", .from = 1, .to = 2.2f, .life = 0.4f, .turn = 45},
                        {.sprite = "fx/ring", .colour = kIce, .from = 0.6f, .to = 1.5f, .life = 0.4f}});
-    addSparks(effect, 0.7f, 12, rainbow());
+    addSparks(effect, {.reach = 0.7f, .count = 12}, rainbow());
   });
 }
 
@@ -75,13 +75,13 @@ Template deathRingEffect() {
     // Explosions burst small gems by the dozen, so those only shatter.
     if (effect.scale.x < 1.8f) {
       addFlares(effect, {{.sprite = "fx/ring", .colour = light, .from = 0.45f, .to = 0.75f, .life = 0.25f}});
-      addSplinters(effect, 0.55f, 6, light);
+      addSplinters(effect, {.reach = 0.55f, .count = 6}, light);
       return;
     }
     addBlast(effect, 0.55f, light);
-    addSplinters(effect, 0.7f, 18, light);
-    addSparks(effect, 0.85f, 22, {light, kIvory});
-    addStreaks(effect, 0.9f, 22, {light, kIvory});
+    addSplinters(effect, {.reach = 0.7f, .count = 18}, light);
+    addSparks(effect, {.reach = 0.85f, .count = 22}, {light, kIvory});
+    addStreaks(effect, {.reach = 0.9f, .count = 22}, {light, kIvory});
   });
 }
 
@@ -100,7 +100,7 @@ Template fragmentsEffect() {
                           .fadeOut = 0.3f,
                           .angle = {0, 360},
                           .spin = {-400, 400}});
-    addSparks(effect, 0.9f, 12, {kGold, kIvory});
+    addSparks(effect, {.reach = 0.9f, .count = 12}, {kGold, kIvory});
   });
 }
 

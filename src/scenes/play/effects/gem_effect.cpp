@@ -73,7 +73,9 @@ void addParticles(GameObject& effect, ParticleLook look) {
   effect.addChild("particles").add<ParticleSystem>(std::move(look));
 }
 
-void addSparks(GameObject& effect, float reach, int count, std::vector<Colour> colours) {
+void addSparks(GameObject& effect, Scatter scatter, std::vector<Colour> colours) {
+  const auto reach = scatter.reach;
+  const auto count = scatter.count;
   const float unit = worldUnit(effect);
   addParticles(effect, {.sprite = "fx/spark",
                         .colours = std::move(colours),
@@ -88,7 +90,9 @@ void addSparks(GameObject& effect, float reach, int count, std::vector<Colour> c
                         .spin = {-150, 150}});
 }
 
-void addStreaks(GameObject& effect, float reach, int count, std::vector<Colour> colours) {
+void addStreaks(GameObject& effect, Scatter scatter, std::vector<Colour> colours) {
+  const auto reach = scatter.reach;
+  const auto count = scatter.count;
   const float unit = worldUnit(effect);
   addParticles(effect, {.sprite = "fx/streak",
                         .colours = std::move(colours),
@@ -102,7 +106,9 @@ void addStreaks(GameObject& effect, float reach, int count, std::vector<Colour> 
                         .streak = 7});
 }
 
-void addSplinters(GameObject& effect, float reach, int count, Colour colour) {
+void addSplinters(GameObject& effect, Scatter scatter, Colour colour) {
+  const auto reach = scatter.reach;
+  const auto count = scatter.count;
   const float unit = worldUnit(effect);
   addParticles(effect, {.sprite = "fx/shard",
                         .blend = Blend::kNormal,

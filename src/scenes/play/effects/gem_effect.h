@@ -34,10 +34,16 @@ void addVariants(GameObject& effect, GameObject& stage, const std::vector<Effect
 float worldUnit(const GameObject& effect);
 
 void addParticles(GameObject& effect, ParticleLook look);
-/// Sparks, streaks and splinters that fly about as far as `reach`.
-void addSparks(GameObject& effect, float reach, int count, std::vector<Colour> colours);
-void addStreaks(GameObject& effect, float reach, int count, std::vector<Colour> colours);
-void addSplinters(GameObject& effect, float reach, int count, Colour colour);
+/// How many bits fly, and about how far, in the units of the effect.
+struct Scatter {
+  float reach;
+  int count;
+};
+
+/// Sparks, streaks and splinters.
+void addSparks(GameObject& effect, Scatter scatter, std::vector<Colour> colours);
+void addStreaks(GameObject& effect, Scatter scatter, std::vector<Colour> colours);
+void addSplinters(GameObject& effect, Scatter scatter, Colour colour);
 
 /// A white core in a glow, and a wave that runs out to `reach`.
 void addBlast(GameObject& effect, float reach, Colour colour);

@@ -31,8 +31,21 @@ class ModestWhenSmall : public Component {
   }
 };
 
-/// A child that springs up, drifts `rise` upwards and fades.
-GameObject& floater(GameObject& popup, float seconds, Vec2 from, float rise, float scale) {
+struct Drift {
+  float seconds;
+  Vec2 from;
+  /// How far it drifts upwards.
+  float rise;
+  /// The size that it springs up to.
+  float scale;
+};
+
+/// A child that springs up, drifts upwards and fades.
+GameObject& floater(GameObject& popup, Drift drift) {
+  const auto seconds = drift.seconds;
+  auto from = drift.from;
+  const auto rise = drift.rise;
+  const auto scale = drift.scale;
   popup.order = field_order::kScorePopup;
   GameObject& floating = popup.addChild("floating");
   from.y -= std::max(0.f, popup.position.y - kHighestStart);
@@ -48,10 +61,14 @@ GameObject& floater(GameObject& popup, float seconds, Vec2 from, float rise, flo
 Template scorePopupTemplate() {
   return kit::effect("PointObj", kScoreSeconds, [](GameObject& popup) {
     constexpr int kPlaces = 6;
-    GameObject& digitRoot = floater(popup, kScoreSeconds, {0, -0.3f}, 0.55f, 1).addChild("digitRoot");
+    GameObject& digitRoot =
+        floater(popup, {.seconds = kScoreSeconds, .from = {0, -0.3f}, .rise = 0.55f, .scale = 1})
+            .addChild("digitRoot");
     popup.add<digitScript>(
         {.digitRoot = digitRoot,
-         .digits = kit::digitRow(digitRoot, {0, 0}, kPlaces, digitScript::kPitch, kit::kPaleGold)});
+         .digits =
+             kit::digitRow(digitRoot, {0, 0},
+                           {.places = kPlaces, .pitch = digitScript::kPitch, .colour = kit::kPaleGold})});
     popup.add<ModestWhenSmall>();
     popup.scale = Vec3(0.85f);
   });
@@ -61,7 +78,8 @@ Template timePopupTemplate() {
   return kit::effect("GetTimeObj", kTimeSeconds, [](GameObject& popup) {
     // Above the score that the same burst shows. The row is laid out around the places that the plus sign
     // takes.
-    GameObject& floating = floater(popup, kTimeSeconds, {0, 0.35f}, 0.7f, 2);
+    GameObject& floating =
+        floater(popup, {.seconds = kTimeSeconds, .from = {0, 0.35f}, .rise = 0.7f, .scale = 2});
     GameObject& row = floating.addChild("row", {0.47f, -0.114f});
     const auto glyph = [&row](const Sprite& sprite, float x) -> Image& {
       return kit::picture(row, sprite, {x, 0.114f}, kit::digitSize(0.145f), kit::kIce);

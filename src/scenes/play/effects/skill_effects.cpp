@@ -24,9 +24,9 @@ void smallExplosion(GameObject& effect, int gemId) {
   const Colour light = lightOfGem(gemId);
   strike(effect, 0.5f, light);
   addFlares(effect, {{.sprite = "fx/spark", .from = 0.8f, .to = 1.7f, .life = 0.3f}});
-  addStreaks(effect, 0.75f, 22, {light, kIvory});
-  addSplinters(effect, 0.7f, 14, light);
-  addSparks(effect, 0.75f, 16, {light, kPaleGold});
+  addStreaks(effect, {.reach = 0.75f, .count = 22}, {light, kIvory});
+  addSplinters(effect, {.reach = 0.7f, .count = 14}, light);
+  addSparks(effect, {.reach = 0.75f, .count = 16}, {light, kPaleGold});
 }
 
 /// A star of needles and a second wave.
@@ -43,8 +43,8 @@ void middleExplosion(GameObject& effect, int gemId) {
         .turn = 20,
         .fadeOut = 0.6f},
        {.sprite = "fx/ring", .colour = kIvory, .from = 0.3f, .to = 1.3f, .life = 0.45f, .delay = 0.12f}});
-  addSplinters(effect, 0.85f, 18, light);
-  addSparks(effect, 0.95f, 30, {light, kIvory});
+  addSplinters(effect, {.reach = 0.85f, .count = 18}, light);
+  addSparks(effect, {.reach = 0.95f, .count = 30}, {light, kIvory});
   playSound(effect, "skillMiddle");
 }
 
@@ -71,9 +71,9 @@ void bigExplosion(GameObject& effect, int gemId) {
               .angle = -28,
               .fadeOut = 0.6f},
              {.sprite = "fx/pillar", .from = 2, .to = 4, .life = 0.45f, .aspect = 0.12f, .angle = 90}});
-  addStreaks(effect, 1.2f, 44, {light, kIce, kIvory});
-  addSplinters(effect, 1, 22, light);
-  addSparks(effect, 1.1f, 30, {light, kIvory});
+  addStreaks(effect, {.reach = 1.2f, .count = 44}, {light, kIce, kIvory});
+  addSplinters(effect, {.reach = 1, .count = 22}, light);
+  addSparks(effect, {.reach = 1.1f, .count = 30}, {light, kIvory});
   playSound(effect, "skillBig");
 }
 
@@ -112,7 +112,7 @@ void hellfire(GameObject& effect, int /*gemId*/) {
                         .endSize = 0.4f,
                         .fadeIn = 0.25f,
                         .angle = {-12, 12}});
-  addStreaks(effect, 1.2f, 24, {kEmber, kFire});
+  addStreaks(effect, {.reach = 1.2f, .count = 24}, {kEmber, kFire});
 }
 
 /// A pair of wings unfolds and sheds feathers.
@@ -190,7 +190,7 @@ void glowOfGemstone(GameObject& effect, int /*gemId*/) {
                     .fadeOut = 0.5f});
   }
   addFlares(effect, std::move(comb));
-  addSparks(effect, 0.9f, 26, {kGold, kPaleGold});
+  addSparks(effect, {.reach = 0.9f, .count = 26}, {kGold, kPaleGold});
   playSound(effect, "skillStoneGlow");
 }
 
@@ -215,8 +215,8 @@ void sevenColoursWind(GameObject& effect, int /*gemId*/) {
                      .fadeOut = 0.55f});
   }
   addFlares(effect, std::move(whirl));
-  addStreaks(effect, 1.1f * reach, 28, rainbow());
-  addSparks(effect, 1.1f * reach, 40, rainbow());
+  addStreaks(effect, {.reach = 1.1f * reach, .count = 28}, rainbow());
+  addSparks(effect, {.reach = 1.1f * reach, .count = 40}, rainbow());
   playSound(effect, "skillRainbow");
 }
 

@@ -17,9 +17,9 @@ using kit::kViolet;
 void smallBurst(GameObject& effect, int gemId) {
   const Colour light = lightOfGem(gemId);
   addBlast(effect, 1.1f, light);
-  addSplinters(effect, 1.1f, 10, light);
-  addStreaks(effect, 1.3f, 16, rainbow());
-  addSparks(effect, 1.2f, 12, {light, kIvory});
+  addSplinters(effect, {.reach = 1.1f, .count = 10}, light);
+  addStreaks(effect, {.reach = 1.3f, .count = 16}, rainbow());
+  addSparks(effect, {.reach = 1.2f, .count = 12}, {light, kIvory});
 }
 
 void mediumBurst(GameObject& effect, int gemId) {
@@ -28,9 +28,9 @@ void mediumBurst(GameObject& effect, int gemId) {
   addFlares(
       effect,
       {{.sprite = "fx/starburst", .colour = kPaleGold, .from = 2.2f, .to = 4.2f, .life = 0.5f, .turn = 25}});
-  addSplinters(effect, 1.6f, 16, light);
-  addStreaks(effect, 2, 28, rainbow());
-  addSparks(effect, 1.9f, 28, rainbow());
+  addSplinters(effect, {.reach = 1.6f, .count = 16}, light);
+  addStreaks(effect, {.reach = 2, .count = 28}, rainbow());
+  addSparks(effect, {.reach = 1.9f, .count = 28}, rainbow());
 }
 
 /// Rubble is drawn together in a closing seal, and a raw stone is born of it.
@@ -54,7 +54,7 @@ void reincarnation(GameObject& effect) {
                         .fadeOut = 0.1f,
                         .angle = {0, 360},
                         .spin = {-300, 300}});
-  addSparks(effect, 2.2f, 36, {kGold, kIvory});
+  addSparks(effect, {.reach = 2.2f, .count = 36}, {kGold, kIvory});
   playSound(effect, "skillStone");
 }
 
@@ -73,7 +73,7 @@ void deviousChange(GameObject& effect) {
                    .fadeOut = 0.55f});
   }
   addFlares(effect, std::move(fan));
-  addSparks(effect, 2.2f, 36, rainbow());
+  addSparks(effect, {.reach = 2.2f, .count = 36}, rainbow());
   playSound(effect, "skillDiamond");
 }
 
@@ -97,7 +97,7 @@ void timeDistortion(GameObject& effect) {
   hours.angle = -100;
   hours.turn = 160;
   addFlares(effect, {face, minutes, hours});
-  addSparks(effect, 2, 24, {kit::kRose, kIvory});
+  addSparks(effect, {.reach = 2, .count = 24}, {kit::kRose, kIvory});
   playSound(effect, "skillTime");
 }
 
@@ -122,9 +122,9 @@ void zoneStart(GameObject& effect, int gemId) {
               .life = 0.6f,
               .aspect = 0.1f,
               .angle = 90}});
-  addSplinters(effect, 2.4f, 30, light);
-  addStreaks(effect, 3.4f, 48, rainbow());
-  addSparks(effect, 3, 50, rainbow());
+  addSplinters(effect, {.reach = 2.4f, .count = 30}, light);
+  addStreaks(effect, {.reach = 3.4f, .count = 48}, rainbow());
+  addSparks(effect, {.reach = 3, .count = 50}, rainbow());
 }
 
 /// A blue sun that throws off its shell.
@@ -157,8 +157,8 @@ void supernova(GameObject& effect, int /*gemId*/) {
                       .fadeOut = 0.6f});
   }
   addFlares(effect, std::move(corona));
-  addStreaks(effect, 1.9f, 44, {kBlue, kIce, kWhite});
-  addSparks(effect, 1.7f, 40, {kBlue, kIce});
+  addStreaks(effect, {.reach = 1.9f, .count = 44}, {kBlue, kIce, kWhite});
+  addSparks(effect, {.reach = 1.7f, .count = 40}, {kBlue, kIce});
   playSound(effect, "skillSupernova");
 }
 
