@@ -201,7 +201,8 @@ TEST(Renderer, EveryShaderOfTheGameCompiles) {
   for (const auto& file : std::filesystem::directory_iterator(assetFolder() / "shaders")) {
     const std::string name = file.path().stem();
     if (file.path().extension() != ".frag") continue;
-    EXPECT_NO_THROW(gl::Program(name.starts_with("gem_") ? "gem" : "sprite", name));
+    const bool ownCorners = std::filesystem::exists(file.path().parent_path() / (name + ".vert"));
+    EXPECT_NO_THROW(gl::Program(ownCorners ? name : name.starts_with("gem_") ? "gem" : "sprite", name));
   }
 }
 
