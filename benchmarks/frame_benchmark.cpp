@@ -94,6 +94,30 @@ void draw(benchmark::State& state, Mode mode) {
   }
 }
 
+/// Draws a frame once more, untimed: callgrind counts only what lies within it, given
+/// `--collect-atstart=no --toggle-collect=quillDrawAgain`.
+extern "C" [[gnu::noinline]] void quillDrawAgain(OffscreenRenderer& renderer, const DrawList& list) {
+  renderer.draw(list);
+}
+
+/// Six frames of a running game, each drawn twice so that the second finds every shader ready: a steady
+/// count of instructions a frame, where times would swing with the machine's load.
+void drawStill(benchmark::State& state, Mode mode) {
+  constexpr int kFrames = 6;
+  constexpr int kStepsApart = 40;
+  BusyField field(mode);
+  OffscreenRenderer renderer;
+  DrawList list;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int step = 0; step < kStepsApart; ++step) field.step();
+      field.scene().draw(list);
+      renderer.draw(list);
+      quillDrawAgain(renderer, list);
+    }
+  }
+}
+
 void inMicroseconds(benchmark::internal::Benchmark* timed) { timed->Unit(benchmark::kMicrosecond); }
 void tenSecondsOfPlay(benchmark::internal::Benchmark* timed) {
   timed->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
@@ -104,6 +128,8 @@ BENCHMARK_CAPTURE(logic, normal, Mode::kNormal)->Name("Frame/Logic")->Apply(inMi
 BENCHMARK_CAPTURE(logic, zone, Mode::kZone)->Name("Frame/Logic/Zone")->Apply(inMicroseconds);
 BENCHMARK_CAPTURE(draw, normal, Mode::kNormal)->Name("Frame/Draw")->Apply(tenSecondsOfPlay);
 BENCHMARK_CAPTURE(draw, zone, Mode::kZone)->Name("Frame/Draw/Zone")->Apply(tenSecondsOfPlay);
+BENCHMARK_CAPTURE(drawStill, normal, Mode::kNormal)->Name("Frame/DrawStill")->Iterations(1);
+BENCHMARK_CAPTURE(drawStill, zone, Mode::kZone)->Name("Frame/DrawStill/Zone")->Iterations(1);
 
 }  // namespace
 }  // namespace quill::test

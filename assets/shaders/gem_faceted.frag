@@ -1,24 +1,24 @@
 #version 300 es
 // A cut stone. Each facet is a window on the pavilion, a kaleidoscope of small mirrors that light up
-// and go dark as the gem turns.
+// and go dark as the gem turns. What does not change across a facet comes from gem_faceted.vert.
 precision highp float;
 
 uniform vec4 tint;
 uniform vec3 body;
 uniform vec3 accent;
 uniform float sided;       // 1: the accent takes one side, 0: the core
-uniform float depth;
 uniform float fire;
 uniform float stepped;     // 1: the mirrors lie in terraces, 0: in kites
 uniform float wedges;
-uniform float radius;      // in pixels
 uniform vec3 key;          // towards the main light, as the gem sees it
-uniform float flash;
-uniform float reflection;
 
 in vec4 edges;
 in vec4 place;
-in vec3 normal;
+flat in vec4 facet;
+flat in vec2 seamWidth;
+flat in vec3 shadowShade;
+flat in vec4 finish;
+flat in vec2 flashTint;
 out vec4 colour;
 
 float wave(float x) { return abs(2.0 * fract(x) - 1.0); }
@@ -33,6 +33,9 @@ float turns(vec2 p) {
 }
 
 void main() {
+  float facing = facet.x;
+  float ownFacet = facet.y;
+
   // Which mirror this is: a wedge, crossed by two families of lines that make kites or terraces.
   float reach = length(place.xy);
   float around = turns(place.xy) * wedges;
@@ -43,33 +46,30 @@ void main() {
   vec3 lattice = vec3(around, outwards + slant, outwards - slant);
   vec3 mirror = floor(lattice);
 
-  float phase = dot(mirror, vec3(0.382, 0.29, 0.47)) + 0.173 * mirror.x * mirror.y +
-                dot(normal, vec3(0.9, 1.3, 1.1)) + dot(key, vec3(0.5, 0.35, 0.3));
+  float phase = dot(mirror, vec3(0.382, 0.29, 0.47)) + 0.173 * mirror.x * mirror.y + facet.w;
   // Mirrors fade into each other over a pixel, or their edges would crawl.
-  vec3 toSeam = (1.0 - wave(lattice)) * radius * vec3(reach * 3.2 / wedges, 0.16, 0.16);
+  vec3 toSeam = (1.0 - wave(lattice)) * vec3(reach * seamWidth.x, seamWidth.yy);
   float inside = min(min(toSeam.x, min(toSeam.y, toSeam.z)), 1.0);
   float sparkle = mix(0.55, wave(phase), inside);
 
   // Light that enters on one side leaves on the other.
   float gathered = 0.5 - 0.55 * dot(place.zw, key.xy);
-  float facing = dot(normal, vec3(-0.5, 0.7, -0.5));
-  float ownFacet = wave(dot(normal, vec3(2.9, 2.3, 1.12)));
   float light = sparkle * sparkle * (0.36 + 0.5 * gathered) + 0.3 * gathered + 0.2 * facing + 0.24 * ownFacet - 0.02;
 
   float zone = mix(1.5 - 2.3 * length(place.zw), 0.5 + 1.6 * place.z + 0.8 * place.x, sided);
   vec3 hue = mix(body, accent, clamp(zone, 0.0, 1.0));
-  vec3 shadow = hue * hue * (0.7 - 0.62 * depth) * vec3(0.95, 0.84, 1.1);
+  vec3 shadow = hue * hue * shadowShade;
   vec3 stone = mix(shadow, hue, smoothstep(0.06, 0.68, light));
   stone += max(light - 0.62, 0.0) * (0.55 + 0.9 * hue);
 
   vec3 rainbow = clamp(1.8 * wave(3.7 * phase + 0.5 * reach + vec3(0.0, 0.333, 0.667)), 0.35, 1.0);
   stone = mix(stone, rainbow, fire * inside * smoothstep(0.55, 0.9, wave(2.3 * phase + 0.31)));
 
-  float line = max(1.0 - min(edges.x, min(edges.y, edges.z)) / (0.8 + 0.004 * radius), 0.0);
-  float glint = smoothstep(0.93, 1.0, dot(normal, vec3(-0.37, 0.5, -0.783))) * (1.05 - 0.8 * gathered);
-  stone = mix(stone, 0.35 * hue + 0.65, line * (0.32 + 0.3 * facing) * (0.4 + 0.6 * reflection));
-  stone = mix(stone * (0.7 + 0.3 * reflection), vec3(1.0), 0.8 * glint * reflection);
+  float line = max(1.0 - min(edges.x, min(edges.y, edges.z)), 0.0);
+  float glint = facet.z * (1.05 - 0.8 * gathered);
+  stone = mix(stone, 0.35 * hue + 0.65, line * (0.32 + 0.3 * facing) * finish.y);
+  stone = mix(stone * finish.x, vec3(1.0), glint * finish.z);
 
-  stone = mix(stone * (1.0 + 0.5 * flash) + 0.35 * flash * hue, vec3(1.0), flash * (0.3 + 0.7 * flash));
+  stone = stone * flashTint.x + hue * flashTint.y + finish.w;
   colour = vec4(min(stone, 1.0), 1.0) * tint * edges.w;
 }

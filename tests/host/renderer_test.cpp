@@ -196,12 +196,36 @@ TEST(Renderer, EveryPictureOfTheGameIsDrawnAsItWasRasterised) {
   }
 }
 
+/// Turned, a picture is trimmed to its octagon or ring; upright and large, only to its rectangle. Light
+/// shows a pixel that is drawn twice as well as one that is left out.
+TEST(Renderer, EveryPictureOfTheGameKeepsAllItShowsWhenTrimmed) {
+  constexpr Vec2 kLarge{500, 500};
+  const auto drawn = [&](const std::string& name, float lean) {
+    Sketch sketch(kLarge);
+    Mat4& transform =
+        sketch.add(QuadShape{sketch.sprite(name.c_str()), kLarge, Blend::kAdd}, kLarge / 2.f).transform;
+    transform = glm::rotate(transform, lean, {0, 0, 1});
+    return render(sketch.list);
+  };
+  for (const std::string& name : artworkNames()) {
+    const Bitmap upright = drawn(name, 0);
+    const Bitmap leaning = drawn(name, 2e-5f);
+    int worst = 0;
+    for (std::size_t i = 0; i < upright.pixels.size(); ++i) {
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+        worst = std::max(worst, std::abs(upright.pixels[i].*channel - leaning.pixels[i].*channel));
+    }
+    EXPECT_LE(worst, 6) << name;
+  }
+}
+
 TEST(Renderer, EveryShaderOfTheGameCompiles) {
   const OffscreenRenderer context;
   for (const auto& file : std::filesystem::directory_iterator(assetFolder() / "shaders")) {
     const std::string name = file.path().stem();
     if (file.path().extension() != ".frag") continue;
-    EXPECT_NO_THROW(gl::Program(name.starts_with("gem_") ? "gem" : "sprite", name));
+    const bool ownCorners = std::filesystem::exists(file.path().parent_path() / (name + ".vert"));
+    EXPECT_NO_THROW(gl::Program(ownCorners ? name : name.starts_with("gem_") ? "gem" : "sprite", name));
   }
 }
 

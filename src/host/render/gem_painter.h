@@ -37,7 +37,7 @@ class GemPainter {
   void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
                const Projection& projection);
 
-  gl::Program faceted_{"gem", "gem_faceted"};
+  gl::Program faceted_{"gem_faceted", "gem_faceted"};
   gl::Program polished_{"gem", "gem_polished"};
   gl::Program rough_{"gem", "gem_rough"};
   gl::Program silhouette_{"gem", "gem_silhouette"};

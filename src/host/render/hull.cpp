@@ -10,10 +10,11 @@ Hull Hull::around(const Bitmap& bitmap) {
   hull.reach.fill(-1);
   hull.nearest = 1;
   hull.farthest = 0;
+  // The texture filter spreads a pixel as far as the middles of the pixels around it.
+  const float spread = glm::length(1.f / size);
   const auto include = [&](int x, int y) {
     const Vec2 middle = Vec2(x, y) + 0.5f - size / 2.f;
     for (std::size_t i = 0; i < kDirections.size(); ++i) {
-      // The texture filter spreads a pixel as far as the middle of the next.
       hull.reach[i] = std::max(hull.reach[i], glm::dot((middle + kDirections[i]) / size, kDirections[i]));
     }
   };
@@ -28,8 +29,8 @@ Hull Hull::around(const Bitmap& bitmap) {
     for (int x = left; x <= right; ++x) {
       if (bitmap.at(x, y).a == 0) continue;
       const float distance = glm::length((Vec2(x, y) + 0.5f) / size - 0.5f);
-      hull.nearest = std::min(hull.nearest, distance);
-      hull.farthest = std::max(hull.farthest, distance);
+      hull.nearest = std::min(hull.nearest, distance - spread);
+      hull.farthest = std::max(hull.farthest, distance + spread);
     }
   }
   return hull;

@@ -17,7 +17,7 @@ struct Hull {
 
   /// The largest dot product of a visible point with each direction, the picture running from -0.5 to 0.5.
   std::array<float, 8> reach{1, 1, 1, 1, 1, 1, 1, 1};
-  /// How far from the middle the nearest and the farthest visible point lie, in the same measure.
+  /// How near to the middle and how far from it the filter spreads what can be seen, in the same measure.
   float nearest = 0;
   float farthest = 1;
 };
