@@ -71,6 +71,8 @@ Artwork Artwork::load(const std::string& name) {
 
 void ArtworkLoader::loadAhead() {
   std::vector<std::string> names = artworkNames();
+  // The backdrop is on the first screen already, and takes longest.
+  std::ranges::stable_partition(names, [](const std::string& name) { return name.starts_with("sky/"); });
   const auto folder = assetFolder() / "art";
   std::string missing;
   for (const std::string& name : names) {
