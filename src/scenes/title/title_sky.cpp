@@ -1,9 +1,6 @@
 #include "scenes/title/title_sky.h"
 
-#include <glm/ext/matrix_transform.hpp>
-
 #include "platform/audio/audio_source.h"
-#include "platform/engine/engine.h"
 #include "platform/ui/canvas.h"
 #include "play/drivers/drivers.h"
 #include "scenes/kit/effects.h"
@@ -39,35 +36,10 @@ constexpr FloatingGem kFloatingGems[] = {
     {5, {420, 400}, 42, 4.7f},  {3, {445, 640}, 28, 5.9f},  {0, {340, 520}, 20, 3.7f},
 };
 
-/// A band of clouds that drifts to the left and comes round again: two copies of the picture side by side.
-/// Drawn as plain upright pictures, it costs a fraction of what a repeating texture would.
-class DriftingClouds : public Component {
- public:
-  DriftingClouds(Sprite bank, Colour colour, float widthsPerSecond)
-      : bank_(std::move(bank)), colour_(colour), widthsPerSecond_(widthsPerSecond) {}
-
- private:
-  static constexpr Vec2 kSize{Canvas::kCover.x, 480};
-
-  void onUpdate() override {
-    const double widths = engine().time() * widthsPerSecond_;
-    shift_ = float(widths - std::floor(widths)) * kSize.x;
-  }
-
-  void onDraw(DrawContext& context) const override {
-    for (const float x : {-shift_, kSize.x - shift_}) {
-      context.add(QuadShape{&bank_, kSize}, glm::translate(context.world, Vec3(x, 0, 0)), colour_);
-    }
-  }
-
-  Sprite bank_;
-  Colour colour_;
-  float widthsPerSecond_;
-  float shift_ = 0;
-};
-
 void addClouds(GameObject& sky, const Sprite& bank, float y, Colour colour, float widthsPerSecond) {
-  sky.addChild(bank.name(), {0, y}).add<DriftingClouds>(bank, colour, widthsPerSecond);
+  Image& clouds = kit::picture(sky, bank, {0, y}, {Canvas::kCover.x, 480}, colour);
+  clouds.material = std::make_shared<Material>(Material{.shader = "scroll"});
+  clouds.object().add<uvScrollScript>(widthsPerSecond);
 }
 
 /// A stroke, a weaker return stroke and the afterglow.
