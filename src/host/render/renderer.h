@@ -24,7 +24,8 @@ class Renderer {
   /// texture that is a power of two.
   bool warmUp();
   /// Does the first few of those at once: the ways of drawing that nearly every picture needs, the first one
-  /// included. They take a few tenths of a second, best spent while the art is still being rasterised.
+  /// included, and the gem shaders that would hold up a frame for longer than a tenth of a second. They take
+  /// about half a second, best spent while the art is still being rasterised.
   void warmUpBasics();
 
   /// Clears the bound framebuffer and draws `list` over the pixels of `viewport`.

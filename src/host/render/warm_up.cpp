@@ -12,12 +12,16 @@
 namespace quill {
 namespace {
 
-/// The first samples of `Renderer::warmUp`: the ways of drawing that nearly every picture needs.
-constexpr std::size_t kBasicWaysOfDrawing = 4;
-
-/// One for each of the gem shaders.
+/// One for each of the gem shaders. The first two take longer than a frame may to compile.
 constexpr std::array<GemLook, 3> kSampleLooks{
     {{.cut = Cut::kBrilliant}, {.cut = Cut::kCabochon}, {.cut = Cut::kRough}}};
+constexpr std::size_t kSlowGemShaders = 2;
+
+/// The ways of drawing that nearly every picture needs: a backdrop, small pictures, and large ones that are
+/// tinted.
+constexpr std::size_t kBasicWaysOfDrawing = 4;
+/// They and the slow gem shaders come first in `Renderer::warmUp`.
+constexpr std::size_t kFirstSamples = kBasicWaysOfDrawing + kSlowGemShaders;
 
 /// Every shader but the renderer's own.
 std::vector<std::string> materialShaders() {
@@ -52,7 +56,7 @@ void releaseCompiler() {
 void Renderer::warmUpBasics() {
   // Blending as in a frame.
   draw(DrawList{}, {{0, 0}, {1, 1}});
-  while (warmedUp_ < kBasicWaysOfDrawing && warmUp()) continue;
+  while (warmedUp_ < kFirstSamples && warmUp()) continue;
 }
 
 bool Renderer::warmUp() {
@@ -68,7 +72,6 @@ bool Renderer::warmUp() {
     batch_.flush();
   };
 
-  // The basic ways come first: a backdrop, small pictures, and large ones that are tinted.
   std::vector<SpriteBatch::State> states{{.program = &sheetPlain_, .opaque = true, .unfiltered = true},
                                          {.program = &plain_},
                                          {.program = &sheetTinted_, .unfiltered = true},
@@ -83,17 +86,26 @@ bool Renderer::warmUp() {
   }
 
   std::vector<std::function<void()>> samples;
-  for (SpriteBatch::State& state : states) {
-    state.texture = atlas_.image(white).levels.front().region.texture;
-    samples.emplace_back([&, state] { drawTriangle(state); });
+  const auto addStates = [&](std::span<SpriteBatch::State> some) {
+    for (SpriteBatch::State& state : some) {
+      state.texture = atlas_.image(white).levels.front().region.texture;
+      samples.emplace_back([&, state] { drawTriangle(state); });
+    }
+  };
+  addStates(std::span(states).first(kBasicWaysOfDrawing));
+  for (const GemLook& look : std::span(kSampleLooks).first(kSlowGemShaders)) {
+    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
   }
+  addStates(std::span(states).subspan(kBasicWaysOfDrawing));
   for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
     samples.emplace_back([&, font] {
       const TextStyle style{.box = {2, 2}, .font = font};
       drawAlone(TextShape{"Aa", &style, "en"});
     });
   }
-  for (const GemLook& look : kSampleLooks) samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+  for (const GemLook& look : std::span(kSampleLooks).subspan(kSlowGemShaders)) {
+    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+  }
   samples.emplace_back([&] { drawAlone(GemShape{.look = kSampleLooks.data(), .silhouette = true}); });
   for (const std::string& shader : materialShaders()) {
     samples.emplace_back([&, shader] {
