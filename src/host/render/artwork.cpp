@@ -71,8 +71,6 @@ Artwork Artwork::load(const std::string& name) {
 
 void ArtworkLoader::loadAhead() {
   std::vector<std::string> names = artworkNames();
-  // The backdrop is on the first screen already, and takes longest.
-  std::ranges::stable_partition(names, [](const std::string& name) { return name.starts_with("sky/"); });
   const auto folder = assetFolder() / "art";
   std::string missing;
   for (const std::string& name : names) {
@@ -83,6 +81,9 @@ void ArtworkLoader::loadAhead() {
     throw FatalError("Pictures of the game are missing from " + folder.string() + ": " + missing);
   }
 
+  // The backdrop is on the first screen already, and takes longest.
+  std::stable_partition(names.begin(), names.end(),
+                        [](const std::string& name) { return name.starts_with("sky/"); });
   worker_ =
       std::jthread([this, names = std::move(names)](const std::stop_token& stop) { work(stop, names); });
 }
