@@ -81,6 +81,9 @@ void ArtworkLoader::loadAhead() {
     throw FatalError("Pictures of the game are missing from " + folder.string() + ": " + missing);
   }
 
+  // The backdrop is on the first screen already, and takes longest.
+  std::stable_partition(names.begin(), names.end(),
+                        [](const std::string& name) { return name.starts_with("sky/"); });
   worker_ =
       std::jthread([this, names = std::move(names)](const std::stop_token& stop) { work(stop, names); });
 }

@@ -23,6 +23,10 @@ class Renderer {
   /// The software renderer does so anew for each way of blending and filtering, and for each side of a
   /// texture that is a power of two.
   bool warmUp();
+  /// Does the first few of those at once: the ways of drawing that nearly every picture needs, the first one
+  /// included, and the gem shaders that would hold up a frame for longer than a tenth of a second. They take
+  /// about half a second, best spent while the art is still being rasterised.
+  void warmUpBasics();
 
   /// Clears the bound framebuffer and draws `list` over the pixels of `viewport`.
   void draw(const DrawList& list, const Rect& viewport);

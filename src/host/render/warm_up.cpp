@@ -2,6 +2,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -11,9 +12,16 @@
 namespace quill {
 namespace {
 
-/// One for each of the gem shaders.
+/// One for each of the gem shaders. The first two take longer than a frame may to compile.
 constexpr std::array<GemLook, 3> kSampleLooks{
     {{.cut = Cut::kBrilliant}, {.cut = Cut::kCabochon}, {.cut = Cut::kRough}}};
+constexpr std::size_t kSlowGemShaders = 2;
+
+/// The ways of drawing that nearly every picture needs: a backdrop, small pictures, and large ones that are
+/// tinted.
+constexpr std::size_t kBasicWaysOfDrawing = 4;
+/// They and the slow gem shaders come first in `Renderer::warmUp`.
+constexpr std::size_t kFirstSamples = kBasicWaysOfDrawing + kSlowGemShaders;
 
 /// Every shader but the renderer's own.
 std::vector<std::string> materialShaders() {
@@ -45,6 +53,12 @@ void releaseCompiler() {
 
 }  // namespace
 
+void Renderer::warmUpBasics() {
+  // Blending as in a frame.
+  draw(DrawList{}, {{0, 0}, {1, 1}});
+  while (warmedUp_ < kFirstSamples && warmUp()) continue;
+}
+
 bool Renderer::warmUp() {
   constexpr Vec2 kViewport{16, 16};
   const Sprite white;
@@ -52,27 +66,46 @@ bool Renderer::warmUp() {
     const DrawList list{.commands = {{shape, Mat4(1), kWhite}}, .screenSize = kViewport};
     draw(list, {{0, 0}, kViewport});
   };
+  const auto drawTriangle = [&](const SpriteBatch::State& state) {
+    const std::array<SpriteVertex, 3> corners{{{{0, 0, 0, 1}}, {{1, 0, 0, 1}}, {{0, 1, 0, 1}}}};
+    batch_.add(state, corners);
+    batch_.flush();
+  };
+
+  std::vector<SpriteBatch::State> states{{.program = &sheetPlain_, .opaque = true, .unfiltered = true},
+                                         {.program = &plain_},
+                                         {.program = &sheetTinted_, .unfiltered = true},
+                                         {.program = &sheetTinted_}};
+  for (const gl::Program* program : {&plain_, &sheetPlain_, &sheetTinted_, &sheetBlank_}) {
+    for (const bool opaque : {false, true}) {
+      for (const bool unfiltered : {false, true}) {
+        const SpriteBatch::State state{.program = program, .opaque = opaque, .unfiltered = unfiltered};
+        if (std::ranges::find(states, state) == states.end()) states.push_back(state);
+      }
+    }
+  }
 
   std::vector<std::function<void()>> samples;
+  const auto addStates = [&](std::span<SpriteBatch::State> some) {
+    for (SpriteBatch::State& state : some) {
+      state.texture = atlas_.image(white).levels.front().region.texture;
+      samples.emplace_back([&, state] { drawTriangle(state); });
+    }
+  };
+  addStates(std::span(states).first(kBasicWaysOfDrawing));
+  for (const GemLook& look : std::span(kSampleLooks).first(kSlowGemShaders)) {
+    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+  }
+  addStates(std::span(states).subspan(kBasicWaysOfDrawing));
   for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
     samples.emplace_back([&, font] {
       const TextStyle style{.box = {2, 2}, .font = font};
       drawAlone(TextShape{"Aa", &style, "en"});
     });
   }
-  for (const gl::Program* program : {&plain_, &sheetPlain_, &sheetTinted_, &sheetBlank_}) {
-    for (const bool opaque : {false, true}) {
-      for (const bool unfiltered : {false, true}) {
-        samples.emplace_back([&, program, opaque, unfiltered] {
-          const std::array<SpriteVertex, 3> corners{{{{0, 0, 0, 1}}, {{1, 0, 0, 1}}, {{0, 1, 0, 1}}}};
-          batch_.add({program, atlas_.image(white).levels.front().region.texture, opaque, unfiltered},
-                     corners);
-          batch_.flush();
-        });
-      }
-    }
+  for (const GemLook& look : std::span(kSampleLooks).subspan(kSlowGemShaders)) {
+    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
   }
-  for (const GemLook& look : kSampleLooks) samples.emplace_back([&] { drawAlone(GemShape{&look}); });
   samples.emplace_back([&] { drawAlone(GemShape{.look = kSampleLooks.data(), .silhouette = true}); });
   for (const std::string& shader : materialShaders()) {
     samples.emplace_back([&, shader] {

@@ -90,6 +90,8 @@ Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
 
 Window::Window() : window_(openWindow()), context_(openContext(window_.get())), pictureSize_(kPictureSize) {
   renderer_.loadAhead();
+  // Meanwhile the art of the first screen is rasterised.
+  renderer_.warmUpBasics();
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
   setIcon(window_.get());
   SDL_StopTextInput();
