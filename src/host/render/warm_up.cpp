@@ -23,6 +23,14 @@ constexpr std::size_t kBasicWaysOfDrawing = 4;
 /// They and the slow gem shaders come first in `Renderer::warmUp`.
 constexpr std::size_t kFirstSamples = kBasicWaysOfDrawing + kSlowGemShaders;
 
+/// A word in each script beyond the Latin one that the game's languages are written in.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kScriptSamples{{{"日本語", "ja"},
+                                                                                       {"简体中文", "zh-cn"},
+                                                                                       {"한국어", "ko"},
+                                                                                       {"Русский", "ru"},
+                                                                                       {"हिन्दी", "hi"},
+                                                                                       {"العربية", "ar"}}};
+
 /// Every shader but the renderer's own.
 std::vector<std::string> materialShaders() {
   std::vector<std::string> names;
@@ -101,6 +109,16 @@ bool Renderer::warmUp() {
     samples.emplace_back([&, font] {
       const TextStyle style{.box = {2, 2}, .font = font};
       drawAlone(TextShape{"Aa", &style, "en"});
+    });
+  }
+  // The first text in a script opens the fonts that have its letters, a few milliseconds each; the language
+  // list shows them all in one frame.
+  for (const auto& [sample, locale] : kScriptSamples) {
+    samples.emplace_back([&, sample, locale] {
+      for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
+        const TextStyle style{.box = {8, 2}, .font = font};
+        drawAlone(TextShape{sample, &style, locale});
+      }
     });
   }
   for (const GemLook& look : std::span(kSampleLooks).subspan(kSlowGemShaders)) {
