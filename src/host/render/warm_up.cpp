@@ -113,11 +113,11 @@ bool Renderer::warmUp() {
   }
   // The first text in a script opens the fonts that have its letters, a few milliseconds each; the language
   // list shows them all in one frame.
-  for (const auto& [sample, locale] : kScriptSamples) {
-    samples.emplace_back([&, sample, locale] {
+  for (const auto& script : kScriptSamples) {
+    samples.emplace_back([&, script] {
       for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
         const TextStyle style{.box = {8, 2}, .font = font};
-        drawAlone(TextShape{sample, &style, locale});
+        drawAlone(TextShape{script.first, &style, script.second});
       }
     });
   }
