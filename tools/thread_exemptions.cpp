@@ -5,5 +5,5 @@
 /// sanitizer, which sees only its own instrumentation and the pthread calls, cannot follow.
 extern "C" const char* __tsan_default_suppressions() {
   return "race:librsvg-2.so\nrace:libcairo.so\nrace:libpangoft2-1.0.so\nrace:libfontconfig.so\n"
-         "race:libglib-2.0.so\n";
+         "race:libglib-2.0.so\nrace:libharfbuzz.so\n";
 }
