@@ -1,13 +1,18 @@
 #version 300 es
 // A cut stone. Each facet is a window on the pavilion, a kaleidoscope of small mirrors that light up
 // and go dark as the gem turns. What does not change across a facet comes from gem_faceted.vert.
+// FIRE adds the rainbow, and TWO_COLOURS the accent; most stones have neither, and are spared their work.
 precision highp float;
 
 uniform vec4 tint;
 uniform vec3 body;
+#ifdef TWO_COLOURS
 uniform vec3 accent;
 uniform float sided;       // 1: the accent takes one side, 0: the core
+#endif
+#ifdef FIRE
 uniform float fire;
+#endif
 uniform float stepped;     // 1: the mirrors lie in terraces, 0: in kites
 uniform float wedges;
 uniform vec3 key;          // towards the main light, as the gem sees it
@@ -56,14 +61,20 @@ void main() {
   float gathered = 0.5 - 0.55 * dot(place.zw, key.xy);
   float light = sparkle * sparkle * (0.36 + 0.5 * gathered) + 0.3 * gathered + 0.2 * facing + 0.24 * ownFacet - 0.02;
 
+#ifdef TWO_COLOURS
   float zone = mix(1.5 - 2.3 * length(place.zw), 0.5 + 1.6 * place.z + 0.8 * place.x, sided);
   vec3 hue = mix(body, accent, clamp(zone, 0.0, 1.0));
+#else
+  vec3 hue = body;
+#endif
   vec3 shadow = hue * hue * shadowShade;
   vec3 stone = mix(shadow, hue, smoothstep(0.06, 0.68, light));
   stone += max(light - 0.62, 0.0) * (0.55 + 0.9 * hue);
 
+#ifdef FIRE
   vec3 rainbow = clamp(1.8 * wave(3.7 * phase + 0.5 * reach + vec3(0.0, 0.333, 0.667)), 0.35, 1.0);
   stone = mix(stone, rainbow, fire * inside * smoothstep(0.55, 0.9, wave(2.3 * phase + 0.31)));
+#endif
 
   float line = max(1.0 - min(edges.x, min(edges.y, edges.z)), 0.0);
   float glint = facet.z * (1.05 - 0.8 * gathered);
