@@ -1,20 +1,22 @@
 #version 300 es
 // A cut stone. Each facet is a window on the pavilion, a kaleidoscope of small mirrors that light up
-// and go dark as the gem turns. What does not change across a facet comes from gem_faceted.vert.
+// and go dark as the gem turns. What does not change across a facet, or across
+// the gem, comes from gem_faceted.vert.
+// FIRE adds the rainbow, and TWO_COLOURS the accent; most stones have neither, and are spared their work.
 precision highp float;
-
-uniform vec4 tint;
-uniform vec3 body;
-uniform vec3 accent;
-uniform float sided;       // 1: the accent takes one side, 0: the core
-uniform float fire;
-uniform float stepped;     // 1: the mirrors lie in terraces, 0: in kites
-uniform float wedges;
-uniform vec3 key;          // towards the main light, as the gem sees it
 
 in vec4 edges;
 in vec4 place;
 flat in vec4 facet;
+flat in vec4 cut;
+flat in vec4 stoneTint;
+flat in vec3 stoneBody;
+#ifdef TWO_COLOURS
+flat in vec4 stoneAccent;
+#endif
+#ifdef FIRE
+flat in float stoneFire;
+#endif
 flat in vec2 seamWidth;
 flat in vec3 shadowShade;
 flat in vec4 finish;
@@ -35,6 +37,9 @@ float turns(vec2 p) {
 void main() {
   float facing = facet.x;
   float ownFacet = facet.y;
+  float wedges = cut.z;
+  float stepped = cut.w;  // 1: the mirrors lie in terraces, 0: in kites
+  vec3 body = stoneBody;
 
   // Which mirror this is: a wedge, crossed by two families of lines that make kites or terraces.
   float reach = length(place.xy);
@@ -53,17 +58,23 @@ void main() {
   float sparkle = mix(0.55, wave(phase), inside);
 
   // Light that enters on one side leaves on the other.
-  float gathered = 0.5 - 0.55 * dot(place.zw, key.xy);
+  float gathered = 0.5 - 0.55 * dot(place.zw, cut.xy);
   float light = sparkle * sparkle * (0.36 + 0.5 * gathered) + 0.3 * gathered + 0.2 * facing + 0.24 * ownFacet - 0.02;
 
-  float zone = mix(1.5 - 2.3 * length(place.zw), 0.5 + 1.6 * place.z + 0.8 * place.x, sided);
-  vec3 hue = mix(body, accent, clamp(zone, 0.0, 1.0));
+#ifdef TWO_COLOURS
+  float zone = mix(1.5 - 2.3 * length(place.zw), 0.5 + 1.6 * place.z + 0.8 * place.x, stoneAccent.w);
+  vec3 hue = mix(body, stoneAccent.rgb, clamp(zone, 0.0, 1.0));
+#else
+  vec3 hue = body;
+#endif
   vec3 shadow = hue * hue * shadowShade;
   vec3 stone = mix(shadow, hue, smoothstep(0.06, 0.68, light));
   stone += max(light - 0.62, 0.0) * (0.55 + 0.9 * hue);
 
+#ifdef FIRE
   vec3 rainbow = clamp(1.8 * wave(3.7 * phase + 0.5 * reach + vec3(0.0, 0.333, 0.667)), 0.35, 1.0);
-  stone = mix(stone, rainbow, fire * inside * smoothstep(0.55, 0.9, wave(2.3 * phase + 0.31)));
+  stone = mix(stone, rainbow, stoneFire * inside * smoothstep(0.55, 0.9, wave(2.3 * phase + 0.31)));
+#endif
 
   float line = max(1.0 - min(edges.x, min(edges.y, edges.z)), 0.0);
   float glint = facet.z * (1.05 - 0.8 * gathered);
@@ -71,5 +82,5 @@ void main() {
   stone = mix(stone * finish.x, vec3(1.0), glint * finish.z);
 
   stone = stone * flashTint.x + hue * flashTint.y + finish.w;
-  colour = vec4(min(stone, 1.0), 1.0) * tint * edges.w;
+  colour = vec4(min(stone, 1.0), 1.0) * stoneTint * edges.w;
 }

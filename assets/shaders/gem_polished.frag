@@ -2,23 +2,27 @@
 // A polished dome: a glow that floats inside it, an opal's flecks, and a window's reflection on top.
 precision highp float;
 
-uniform vec4 tint;
-uniform vec3 body;
-uniform vec3 accent;
-uniform float depth;
-uniform float fire;
-uniform vec3 key;  // towards the main light, as the gem sees it
-uniform float flash;
-uniform float reflection;
-
 in vec4 edges;
 in vec4 place;
 in vec3 normal;
+flat in vec4 stoneTint;
+flat in vec3 stoneBody;
+flat in vec3 stoneAccent;
+flat in vec3 stoneKey;     // towards the main light, as the gem sees it
+flat in vec4 stoneFinish;  // depth, fire, flash, reflection
 out vec4 colour;
 
 vec3 wave(vec3 x) { return abs(2.0 * fract(x) - 1.0); }
 
 void main() {
+  vec3 body = stoneBody;
+  vec3 accent = stoneAccent;
+  vec3 key = stoneKey;
+  float depth = stoneFinish.x;
+  float fire = stoneFinish.y;
+  float flash = stoneFinish.z;
+  float reflection = stoneFinish.w;
+
   vec3 n = normalize(normal);
   float rim = 1.0 - abs(n.z);
 
@@ -43,5 +47,5 @@ void main() {
   stone = mix(stone * (0.7 + 0.3 * reflection), vec3(1.0), (window + bounce) * reflection);
 
   stone = mix(stone * (1.0 + 0.5 * flash) + 0.35 * flash * body, vec3(1.0), flash * (0.3 + 0.7 * flash));
-  colour = vec4(min(stone, 1.0), 1.0) * tint * edges.w;
+  colour = vec4(min(stone, 1.0), 1.0) * stoneTint * edges.w;
 }

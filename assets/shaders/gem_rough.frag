@@ -2,13 +2,12 @@
 // A raw stone: dull, grainy rock with a thin vein that hints at what is inside.
 precision highp float;
 
-uniform vec4 tint;
-uniform vec3 body;
-uniform float flash;
-
 in vec4 edges;
 in vec4 place;
 in vec3 normal;
+flat in vec4 stoneTint;
+flat in vec3 stoneBody;
+flat in vec4 stoneFinish;  // depth, fire, flash, reflection
 out vec4 colour;
 
 float noise(vec2 p) {
@@ -20,6 +19,9 @@ float noise(vec2 p) {
 }
 
 void main() {
+  vec3 body = stoneBody;
+  float flash = stoneFinish.z;
+
   vec2 p = place.zw + 0.25 * place.xy;
   float patches = noise(2.6 * p);
   float grain = noise(11.0 * p.yx);
@@ -30,5 +32,5 @@ void main() {
   stone += 0.1 * worn * light;
   float vein = smoothstep(0.07, 0.015, abs(place.z + 0.6 * place.w + 0.7 * patches + 0.1 * grain - 0.5));
   stone = mix(stone, vec3(0.95, 0.78, 0.42) * (0.4 + 0.6 * light), 0.75 * vein);
-  colour = vec4(mix(stone, vec3(1.0), flash), 1.0) * tint * edges.w;
+  colour = vec4(mix(stone, vec3(1.0), flash), 1.0) * stoneTint * edges.w;
 }

@@ -2,9 +2,8 @@
 // A gem's outline, filled with one colour.
 precision highp float;
 
-uniform vec4 tint;
-
 in vec4 edges;
+flat in vec4 stoneTint;
 out vec4 colour;
 
-void main() { colour = tint * edges.w; }
+void main() { colour = stoneTint * edges.w; }

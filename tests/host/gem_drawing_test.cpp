@@ -88,5 +88,36 @@ TEST(GemDrawing, FadesWithoutShowingItsBackAndFlashesToWhite) {
   EXPECT_NEAR(light(pictureOf({ruby, 1})).g, light(outlineOf(0)).g, 0.01);
 }
 
+TEST(GemDrawing, AStoneOfOneColourAndNoFireLooksTheSameWhateverShaderItGets) {
+  // A stone of one colour and no fire takes a lighter variant of the faceted shader; these take the full
+  // one. The renderer keeps a mesh for each look it has seen, so they live as long as the game's looks.
+  static const std::vector<std::pair<int, GemLook>> kRichLooks = [] {
+    std::vector<std::pair<int, GemLook>> looks;
+    for (const int id : {0, 1, 4, 209}) {
+      GemLook fiery = *kit::gemLook(id);
+      fiery.fire = 1e-7f;
+      GemLook cored = *kit::gemLook(id);
+      cored.zoning = Zoning::kCore;
+      cored.accent = cored.tint;
+      GemLook sided = cored;
+      sided.zoning = Zoning::kSides;
+      for (const GemLook& look : {fiery, cored, sided}) looks.emplace_back(id, look);
+    }
+    return looks;
+  }();
+  for (const auto& [id, rich] : kRichLooks) {
+    for (const float flash : {0.f, 0.5f}) {
+      const Bitmap expected = pictureOf({kit::gemLook(id), flash}, kWhite, 0.7f, {0.6f, 0.8f, 0});
+      const Bitmap drawn = pictureOf({&rich, flash}, kWhite, 0.7f, {0.6f, 0.8f, 0});
+      int worst = 0;
+      for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+          worst = std::max(worst, std::abs(drawn.pixels[i].*channel - expected.pixels[i].*channel));
+      }
+      EXPECT_LE(worst, 1) << id << " with zoning " << int(rich.zoning) << ", flash " << flash;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quill::test

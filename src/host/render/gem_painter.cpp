@@ -58,8 +58,11 @@ void GemPainter::draw(const GemShape& gem, const Mat4& transform, const Projecti
 }
 
 const gl::Program& GemPainter::programFor(const GemShape& gem) const {
+  const GemLook& look = *gem.look;
   if (gem.silhouette) return silhouette_;
-  return gem.look->cut == Cut::kCabochon ? polished_ : gem.look->cut == Cut::kRough ? rough_ : faceted_;
+  if (look.cut == Cut::kCabochon) return polished_;
+  if (look.cut == Cut::kRough) return rough_;
+  return look.fire > 0 || look.zoning != Zoning::kNone ? facetedRich_ : faceted_;
 }
 
 void GemPainter::findFaces(const GemMesh& mesh, const Projection& projection, bool mirrored) {

@@ -37,7 +37,9 @@ class GemPainter {
   void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
                const Projection& projection);
 
+  /// A cut stone of one colour and no fire, as most are, and one that may have both.
   gl::Program faceted_{"gem_faceted", "gem_faceted"};
+  gl::Program facetedRich_{"gem_faceted", "gem_faceted", {"FIRE", "TWO_COLOURS"}};
   gl::Program polished_{"gem", "gem_polished"};
   gl::Program rough_{"gem", "gem_rough"};
   gl::Program silhouette_{"gem", "gem_silhouette"};

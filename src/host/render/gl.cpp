@@ -30,13 +30,15 @@ void require(GLuint object, GLenum step, const std::string& what) {
   throw FatalError("The shader " + what + " cannot be used: " + log.data());
 }
 
-Name compile(GLenum stage, const std::string& fileName) {
+Name compile(GLenum stage, const std::string& fileName, const std::string& defines) {
   const auto path = assetFolder() / "shaders" / fileName;
   std::ifstream file(path);
   if (!file) throw FatalError("A file of the game is missing: " + path.string());
   std::ostringstream contents;
   contents << file.rdbuf();
-  const std::string source = contents.str();
+  std::string source = contents.str();
+  // Nothing may come before the version line.
+  source.insert(source.find('\n') + 1, defines);
   const char* text = source.c_str();
 
   Name shader(glCreateShader(stage), glDeleteShader);
@@ -96,10 +98,15 @@ Name nearestSampler() {
   return sampler;
 }
 
-Program::Program(const std::string& vertexShader, const std::string& fragmentShader)
+Program::Program(const std::string& vertexShader, const std::string& fragmentShader,
+                 std::initializer_list<std::string_view> defines)
     : name_(glCreateProgram(), glDeleteProgram) {
-  glAttachShader(name_, compile(GL_VERTEX_SHADER, vertexShader + ".vert"));
-  glAttachShader(name_, compile(GL_FRAGMENT_SHADER, fragmentShader + ".frag"));
+  std::string lines;
+  for (const std::string_view define : defines) lines.append("#define ").append(define).append("\n");
+  // A compiler's message names the line of the file.
+  if (!lines.empty()) lines += "#line 2\n";
+  glAttachShader(name_, compile(GL_VERTEX_SHADER, vertexShader + ".vert", lines));
+  glAttachShader(name_, compile(GL_FRAGMENT_SHADER, fragmentShader + ".frag", lines));
   glLinkProgram(name_);
   require<glGetProgramiv, glGetProgramInfoLog>(name_, GL_LINK_STATUS, fragmentShader);
 

@@ -61,7 +61,9 @@ Name nearestSampler();
 /// Two files of assets/shaders/, linked. One that is missing or does not compile is a `FatalError`.
 class Program {
  public:
-  Program(const std::string& vertexShader, const std::string& fragmentShader);
+  /// Each of `defines` is defined in both shaders, which makes a variant of them.
+  Program(const std::string& vertexShader, const std::string& fragmentShader,
+          std::initializer_list<std::string_view> defines = {});
 
   void use() const { glUseProgram(name_); }
 

@@ -12,10 +12,12 @@
 namespace quill {
 namespace {
 
-/// One for each of the gem shaders. The first two take longer than a frame may to compile.
-constexpr std::array<GemLook, 3> kSampleLooks{
-    {{.cut = Cut::kBrilliant}, {.cut = Cut::kCabochon}, {.cut = Cut::kRough}}};
-constexpr std::size_t kSlowGemShaders = 2;
+/// One for each of the gem shaders. The first three take longer than a frame may to compile.
+constexpr std::array<GemLook, 4> kSampleLooks{{{.cut = Cut::kBrilliant, .fire = 1},
+                                               {.cut = Cut::kCabochon},
+                                               {.cut = Cut::kBrilliant},
+                                               {.cut = Cut::kRough}}};
+constexpr std::size_t kSlowGemShaders = 3;
 
 /// The ways of drawing that nearly every picture needs: a backdrop, small pictures, and large ones that are
 /// tinted.
