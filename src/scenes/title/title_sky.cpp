@@ -48,7 +48,7 @@ class DriftingClouds : public Component {
   DriftingClouds(Sprite bank, float widthsPerSecond) : bank_(std::move(bank)), widthsPerSecond_(widthsPerSecond) {}
 
  private:
-  static constexpr Vec2 kSize{Canvas::kCover.x, 480};
+  static constexpr Vec2 kSize{Canvas::kCover.x, 450};
 
   void onUpdate() override {
     const double widths = engine().time() * widthsPerSecond_;
@@ -96,9 +96,9 @@ void addThunder(GameObject& sky) {
 
 void addTitleSky(GameObject& parent) {
   GameObject& sky = parent.addChild("weather");
-  sky.addChild("clouds_far", {0, 760}).add<DriftingClouds>("title/clouds_far", 0.006f);
+  sky.addChild("clouds_far", {0, 745}).add<DriftingClouds>("title/clouds_far", 0.006f);
   addThunder(sky);
-  sky.addChild("clouds_near", {0, 90}).add<DriftingClouds>("title/clouds_near", 0.013f);
+  sky.addChild("clouds_near", {0, 75}).add<DriftingClouds>("title/clouds_near", 0.013f);
 
   for (const FloatingGem& gem : kFloatingGems) {
     GameObject& drift = sky.addChild("floatingGem", gem.at);
