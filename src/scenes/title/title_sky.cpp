@@ -45,7 +45,8 @@ constexpr FloatingGem kFloatingGems[] = {
 class DriftingClouds : public Component {
  public:
   /// `widthsPerSecond`: how fast they drift, in widths of the bank.
-  DriftingClouds(Sprite bank, float widthsPerSecond) : bank_(std::move(bank)), widthsPerSecond_(widthsPerSecond) {}
+  DriftingClouds(Sprite bank, float widthsPerSecond)
+      : bank_(std::move(bank)), widthsPerSecond_(widthsPerSecond) {}
 
  private:
   static constexpr Vec2 kSize{Canvas::kCover.x, 450};
