@@ -158,7 +158,7 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
   }
   const float step = level.steepness * std::max({tint.r, tint.g, tint.b, tint.a});
   // Texel on pixel, the nearest texel is the filtered picture moved by less than a pixel, and half the cost.
-  const bool texelOnPixel = quad.border <= 0 && sameScale(pixelsPerUnit.x, level.density) &&
+  const bool texelOnPixel = job.upright && quad.border <= 0 && sameScale(pixelsPerUnit.x, level.density) &&
                             sameScale(pixelsPerUnit.y, level.density);
   SpriteBatch::State state{.program = &plain_,
                            .texture = level.region.texture,

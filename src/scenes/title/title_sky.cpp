@@ -39,9 +39,10 @@ constexpr FloatingGem kFloatingGems[] = {
     {5, {420, 400}, 42, 4.7f},  {3, {445, 640}, 28, 5.9f},  {0, {340, 520}, 20, 3.7f},
 };
 
-/// A band of clouds that drifts to the left and comes round again: two copies of the picture side by side.
-/// Upright and untinted, they are drawn with the sky as one sheet, in a fraction of what a repeating texture
-/// through a material would cost; their colour is in the picture for that reason.
+/// A band of clouds as wide as the sky, that drifts to the left and comes round again: the picture's right
+/// part at the left end of the band, and its left part after it. Upright and untinted, they are drawn with
+/// the sky as one sheet, in a fraction of what a repeating texture through a material would cost; their
+/// colour is in the picture for that reason.
 class DriftingClouds : public Component {
  public:
   /// `widthsPerSecond`: how fast they drift, in widths of the bank.
@@ -57,9 +58,13 @@ class DriftingClouds : public Component {
   }
 
   void onDraw(DrawContext& context) const override {
-    for (const float x : {-shift_, kSize.x - shift_}) {
-      context.add(QuadShape{&bank_, kSize}, glm::translate(context.world, Vec3(x, 0, 0)), kWhite);
-    }
+    const float shown = 1 - shift_ / kSize.x;
+    const auto add = [&](float x, Fill fill, float amount) {
+      const QuadShape piece{.sprite = &bank_, .size = kSize, .fill = fill, .fillAmount = amount};
+      if (amount > 0) context.add(piece, glm::translate(context.world, Vec3(x, 0, 0)), kWhite);
+    };
+    add(-shift_, Fill::kFromRight, shown);
+    add(kSize.x - shift_, Fill::kFromLeft, 1 - shown);
   }
 
   Sprite bank_;
