@@ -2,6 +2,8 @@
 #include <box2d/box2d.h>
 
 #include "host/render/offscreen.h"
+#include "one_game.h"
+#include "support/player.h"
 #include "support/scripted_player.h"
 
 namespace quill::test {
@@ -118,6 +120,30 @@ void drawStill(benchmark::State& state, Mode mode) {
   }
 }
 
+enum class Idle { kTitle, kResult };
+
+/// The same count for a screen that waits for the player: six of its frames a second apart, once it has
+/// settled.
+void idleStill(benchmark::State& state, Idle screen) {
+  constexpr int kSettleSteps = 600;
+  constexpr int kFrames = 6;
+  constexpr int kStepsApart = 60;
+  Game game;
+  registerByTouch(game);
+  if (screen == Idle::kResult) playOneGame(game);
+  for (int step = 0; step < kSettleSteps; ++step) game.step();
+  OffscreenRenderer renderer;
+  DrawList list;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int step = 0; step < kStepsApart; ++step) game.step();
+      game.scene().draw(list);
+      renderer.draw(list);
+      quillDrawAgain(renderer, list);
+    }
+  }
+}
+
 void inMicroseconds(benchmark::internal::Benchmark* timed) { timed->Unit(benchmark::kMicrosecond); }
 void tenSecondsOfPlay(benchmark::internal::Benchmark* timed) {
   timed->Iterations(600)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
@@ -130,6 +156,8 @@ BENCHMARK_CAPTURE(draw, normal, Mode::kNormal)->Name("Frame/Draw")->Apply(tenSec
 BENCHMARK_CAPTURE(draw, zone, Mode::kZone)->Name("Frame/Draw/Zone")->Apply(tenSecondsOfPlay);
 BENCHMARK_CAPTURE(drawStill, normal, Mode::kNormal)->Name("Frame/DrawStill")->Iterations(1);
 BENCHMARK_CAPTURE(drawStill, zone, Mode::kZone)->Name("Frame/DrawStill/Zone")->Iterations(1);
+BENCHMARK_CAPTURE(idleStill, title, Idle::kTitle)->Name("Frame/IdleStill/Title")->Iterations(1);
+BENCHMARK_CAPTURE(idleStill, result, Idle::kResult)->Name("Frame/IdleStill/Result")->Iterations(1);
 
 }  // namespace
 }  // namespace quill::test

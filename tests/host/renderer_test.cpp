@@ -122,7 +122,8 @@ TEST(Renderer, FillsKeepTheirPartWithOrWithoutABorder) {
   };
   for (const float border : {0.f, 20.f}) {
     for (const Case& c :
-         {Case{Fill::kFromLeft, 0.3f, {29, 90}, {30, 10}}, Case{Fill::kFromBottom, 0.3f, {90, 29}, {10, 30}},
+         {Case{Fill::kFromLeft, 0.3f, {29, 90}, {30, 10}}, Case{Fill::kFromRight, 0.3f, {70, 90}, {69, 10}},
+          Case{Fill::kFromBottom, 0.3f, {90, 29}, {10, 30}},
           Case{Fill::kClockwiseFromTop, 0.125f, {70, 90}, {90, 70}},
           Case{Fill::kClockwiseFromTop, 0.625f, {30, 10}, {10, 30}}}) {
       Sketch sketch(kSize);

@@ -32,6 +32,8 @@ void addFilled(const QuadShape& quad, const Patch& patch, std::vector<Patch>& pa
     patches.push_back(patch);
   } else if (quad.fill == Fill::kFromLeft) {
     patches.push_back(cut(patch, {1 / quad.size.x, 0}, amount - 0.5f));
+  } else if (quad.fill == Fill::kFromRight) {
+    patches.push_back(cut(patch, {-1 / quad.size.x, 0}, amount - 0.5f));
   } else if (quad.fill == Fill::kFromBottom) {
     patches.push_back(cut(patch, {0, 1 / quad.size.y}, amount - 0.5f));
   } else {

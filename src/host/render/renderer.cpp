@@ -157,10 +157,13 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
     trimQuad(quad.size, image.hull, 1 / shortSide, patches_);
   }
   const float step = level.steepness * std::max({tint.r, tint.g, tint.b, tint.a});
+  // Texel on pixel, the nearest texel is the filtered picture moved by less than a pixel, and half the cost.
+  const bool texelOnPixel = job.upright && quad.border <= 0 && sameScale(pixelsPerUnit.x, level.density) &&
+                            sameScale(pixelsPerUnit.y, level.density);
   SpriteBatch::State state{.program = &plain_,
                            .texture = level.region.texture,
                            .opaque = large && image.opaque && tint.a == 1,
-                           .unfiltered = large && step <= kUnseenStep};
+                           .unfiltered = large && (step <= kUnseenStep || texelOnPixel)};
   if (job.inSheet && job.area >= kSmallestInSheet) {
     state.program = *quad.sprite == Sprite() ? &sheetBlank_ : tint == kWhite ? &sheetPlain_ : &sheetTinted_;
     state.tint = tint;

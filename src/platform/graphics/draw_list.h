@@ -18,7 +18,7 @@ class GameObject;
 enum class Blend { kNormal, kAdd };
 
 /// Which part of a picture a fill amount below 1 keeps.
-enum class Fill { kFromLeft, kFromBottom, kClockwiseFromTop };
+enum class Fill { kFromLeft, kFromRight, kFromBottom, kClockwiseFromTop };
 
 /// A picture stretched over a rectangle around the origin.
 struct QuadShape {

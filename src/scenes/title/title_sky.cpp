@@ -1,7 +1,10 @@
 #include "scenes/title/title_sky.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include "menus/title/thunder.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/drivers.h"
 #include "scenes/kit/effects.h"
@@ -36,19 +39,38 @@ constexpr FloatingGem kFloatingGems[] = {
     {5, {420, 400}, 42, 4.7f},  {3, {445, 640}, 28, 5.9f},  {0, {340, 520}, 20, 3.7f},
 };
 
-struct Clouds {
-  /// Of their middle.
-  float y;
-  Colour colour;
-  /// How fast they drift, in widths of the bank.
-  float widthsPerSecond;
-};
+/// A band of clouds as wide as the sky, that drifts to the left and comes round again: the picture's right
+/// part at the left end of the band, and its left part after it. Upright and untinted, they are drawn with
+/// the sky as one sheet, in a fraction of what a repeating texture through a material would cost; their
+/// colour is in the picture for that reason.
+class DriftingClouds : public Component {
+ public:
+  /// `widthsPerSecond`: how fast they drift, in widths of the bank.
+  DriftingClouds(Sprite bank, float widthsPerSecond)
+      : bank_(std::move(bank)), widthsPerSecond_(widthsPerSecond) {}
 
-void addClouds(GameObject& sky, const Sprite& bank, const Clouds& look) {
-  Image& clouds = kit::picture(sky, bank, {0, look.y}, {Canvas::kCover.x, 480}, look.colour);
-  clouds.material = std::make_shared<Material>(Material{.shader = "scroll"});
-  clouds.object().add<uvScrollScript>(look.widthsPerSecond);
-}
+ private:
+  static constexpr Vec2 kSize{Canvas::kCover.x, 450};
+
+  void onUpdate() override {
+    const double widths = engine().time() * widthsPerSecond_;
+    shift_ = float(widths - std::floor(widths)) * kSize.x;
+  }
+
+  void onDraw(DrawContext& context) const override {
+    const float shown = 1 - shift_ / kSize.x;
+    const auto add = [&](float x, Fill fill, float amount) {
+      const QuadShape piece{.sprite = &bank_, .size = kSize, .fill = fill, .fillAmount = amount};
+      if (amount > 0) context.add(piece, glm::translate(context.world, Vec3(x, 0, 0)), kWhite);
+    };
+    add(-shift_, Fill::kFromRight, shown);
+    add(kSize.x - shift_, Fill::kFromLeft, 1 - shown);
+  }
+
+  Sprite bank_;
+  float widthsPerSecond_;
+  float shift_ = 0;
+};
 
 /// A stroke, a weaker return stroke and the afterglow.
 Clip strike(GameObject& lightning) {
@@ -80,11 +102,9 @@ void addThunder(GameObject& sky) {
 
 void addTitleSky(GameObject& parent) {
   GameObject& sky = parent.addChild("weather");
-  addClouds(sky, "title/clouds_far",
-            {.y = 760, .colour = withAlpha(rgb(0x8f7ce0), 0.4f), .widthsPerSecond = 0.006f});
+  sky.addChild("clouds_far", {0, 745}).add<DriftingClouds>("title/clouds_far", 0.006f);
   addThunder(sky);
-  addClouds(sky, "title/clouds_near",
-            {.y = 90, .colour = withAlpha(rgb(0xb484e0), 0.5f), .widthsPerSecond = 0.013f});
+  sky.addChild("clouds_near", {0, 75}).add<DriftingClouds>("title/clouds_near", 0.013f);
 
   for (const FloatingGem& gem : kFloatingGems) {
     GameObject& drift = sky.addChild("floatingGem", gem.at);
