@@ -7,7 +7,7 @@
 
 #include "data/language.h"
 #include "host/render/projection.h"
-#include "host/render/typesetter.h"
+#include "host/render/typesetter_pool.h"
 #include "platform/ui/canvas.h"
 #include "screen_name.h"
 #include "support/tour.h"
@@ -62,19 +62,28 @@ const std::vector<HeldText>& enteringCustomize() {
   return texts;
 }
 
-/// Every new text of that frame, on one thread.
+/// Every new text of that frame, on this thread and as many helpers as the argument says.
 void setCustomize(benchmark::State& state) {
   const std::vector<HeldText>& texts = enteringCustomize();
+  std::vector<TextOrder> orders;
+  for (const HeldText& text : texts) orders.push_back({text.shape(), text.pixelsPerUnit});
   Typesetter typesetter;
-  for (const HeldText& text : texts) typesetter.rasterise(text.shape(), text.pixelsPerUnit);
-  for ([[maybe_unused]] auto iteration : state) {
-    for (const HeldText& text : texts) {
-      benchmark::DoNotOptimize(typesetter.rasterise(text.shape(), text.pixelsPerUnit));
-    }
-  }
+  TypesetterPool pool(int(state.range(0)));
+  // Until the helpers have opened their fonts, this thread sets every text.
+  constexpr int kWarmUpRounds = 20;
+  for (int round = 0; round < kWarmUpRounds; ++round) pool.rasterise(orders, &typesetter);
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(pool.rasterise(orders, &typesetter));
   state.counters["texts"] = double(texts.size());
 }
-BENCHMARK(setCustomize)->Name("Text/SetCustomize")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(setCustomize)
+    ->Name("Text/SetCustomize")
+    ->ArgName("helpers")
+    ->DenseRange(0, 3)
+    ->Arg(5)
+    ->Arg(7)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quill::test

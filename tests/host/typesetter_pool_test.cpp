@@ -1,0 +1,89 @@
+#include "host/render/typesetter_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quill {
+namespace {
+
+/// Texts in every script and font, wrapped, shrunk, outlined and aligned, each a little unlike the others.
+class PoolTexts : public testing::Test {
+ protected:
+  PoolTexts() {
+    const std::pair<const char*, const char*> kSentences[] = {
+        {"en", "Level up!"},
+        {"de", "Sieh dir ein Video an, um die Spielzeit zu verlängern!"},
+        {"ja", "動画広告を見て、プレイ時間を８秒だけ延長しよう！"},
+        {"ko", "동영상 광고를 보고 플레이 시간을 8초 더 연장하세요!"},
+        {"hi", "8 सेकंड के लिए एक विस्तारित समय कमाएं!"},
+        {"ar", "شاهد إعلان الفيديو لتمديد وقت اللعب"}};
+    const Font kFonts[] = {Font::kSerifBold, Font::kSans, Font::kSansBold};
+    const Align kAligns[] = {Align::kLeft, Align::kCentre, Align::kRight};
+    for (int i = 0; i < 3; ++i) {
+      styles.push_back({.box = {400.f + 60 * float(i), 120}, .size = 50, .font = kFonts[i], .align = kAligns[i],
+                        .outline = float(i)});
+    }
+    for (const auto& [locale, sentence] : kSentences) {
+      for (std::size_t i = 0; i < styles.size(); ++i) {
+        orders.push_back({{sentence, &styles[i], locale}, 0.5f + 0.1f * float(orders.size() % 4)});
+      }
+    }
+  }
+
+  std::vector<TextPicture> alone() {
+    Typesetter typesetter;
+    std::vector<TextPicture> pictures;
+    for (const TextOrder& order : orders) pictures.push_back(typesetter.rasterise(order.text, order.pixelsPerUnit));
+    return pictures;
+  }
+
+  static void expectSame(const std::vector<TextPicture>& found, const std::vector<TextPicture>& expected) {
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(found[i].corner, expected[i].corner);
+      EXPECT_EQ(found[i].fit.ink, expected[i].fit.ink);
+      EXPECT_EQ(found[i].fit.caret, expected[i].fit.caret);
+      EXPECT_EQ(found[i].bitmap.width, expected[i].bitmap.width);
+      EXPECT_TRUE(found[i].bitmap.pixels == expected[i].bitmap.pixels);
+    }
+  }
+
+  std::vector<TextStyle> styles;
+  std::vector<TextOrder> orders;
+};
+
+TEST_F(PoolTexts, HelpersSetEveryPictureToTheByteAsALoneTypesetterAndInOrder) {
+  const std::vector<TextPicture> expected = alone();
+  TypesetterPool pool(2);
+  // Only the helpers, and then they and this thread.
+  expectSame(pool.rasterise(orders, nullptr), expected);
+  Typesetter own;
+  expectSame(pool.rasterise(orders, &own), expected);
+}
+
+TEST_F(PoolTexts, BatchesOfAnySizeOneAfterTheOtherGetAllTheirPictures) {
+  const std::vector<TextPicture> expected = alone();
+  Typesetter own;
+  // The first batches come while the helpers still open their fonts.
+  TypesetterPool pool(3);
+  for (std::size_t size = 0; size <= 4; ++size) {
+    for (std::size_t first = 0; first + size <= orders.size(); first += size + 1) {
+      SCOPED_TRACE(size);
+      const auto some = std::span(orders).subspan(first, size);
+      const std::vector<TextPicture> found = pool.rasterise(some, &own);
+      expectSame(found, {expected.begin() + std::ptrdiff_t(first), expected.begin() + std::ptrdiff_t(first + size)});
+    }
+  }
+  EXPECT_TRUE(TypesetterPool(0).rasterise(orders, nullptr).size() == orders.size()) << "with no helper at all";
+}
+
+TEST(TypesetterPool, StopsWhileItsHelpersStillOpenFonts) {
+  for (int i = 0; i < 5; ++i) TypesetterPool pool(3);
+  EXPECT_EQ(TypesetterPool(2).helpers(), 2);
+  EXPECT_LE(TypesetterPool::helpersFor(3), 3);
+}
+
+}  // namespace
+}  // namespace quill
