@@ -41,8 +41,15 @@ std::vector<HeldText> customizeTexts() {
       const auto* text = std::get_if<TextShape>(&command.shape);
       if (text == nullptr || text->text.empty()) continue;
       const TextStyle& style = *text->style;
-      const Key key{std::string(text->text), style.box.x, style.box.y, style.size, int(style.font),
-                    int(style.align), style.wrap, style.outline, style.locale + "/" + std::string(text->locale),
+      const Key key{std::string(text->text),
+                    style.box.x,
+                    style.box.y,
+                    style.size,
+                    int(style.font),
+                    int(style.align),
+                    style.wrap,
+                    style.outline,
+                    style.locale + "/" + std::string(text->locale),
                     command.source};
       if (!seen.insert(key).second || !counts) continue;
       const Projection projection{list.viewProjection * command.transform, list.screenSize};
@@ -53,7 +60,8 @@ std::vector<HeldText> customizeTexts() {
     }
     if (fresh.size() > most.size()) most = std::move(fresh);
   };
-  walkTour(kEnglish, GameOptions().screen, [](const std::string&, const Game&) {}, look);
+  walkTour(
+      kEnglish, GameOptions().screen, [](const std::string&, const Game&) {}, look);
   return most;
 }
 
@@ -66,6 +74,7 @@ const std::vector<HeldText>& enteringCustomize() {
 void setCustomize(benchmark::State& state) {
   const std::vector<HeldText>& texts = enteringCustomize();
   std::vector<TextOrder> orders;
+  orders.reserve(texts.size());
   for (const HeldText& text : texts) orders.push_back({text.shape(), text.pixelsPerUnit});
   Typesetter typesetter;
   TypesetterPool pool(int(state.range(0)));

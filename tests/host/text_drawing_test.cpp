@@ -129,11 +129,12 @@ TEST_F(TextCacheTest, SetsATextOnceWhileItPopsInOrChangesColourAndAgainWhenItRes
 
 TEST_F(TextCacheTest, SetsEachOfAFramesManyNewTextsOnceAndLeavesTheSameOnesForTheNext) {
   Sketch sketch(Vec2(1080, 1920) * kCanvasScale);
-  std::vector<std::string> texts;
-  for (int i = 0; i < 30; ++i) texts.push_back("Label " + std::to_string(i));
+  std::vector<std::string> texts(30);
+  for (int i = 0; i < 30; ++i) texts[i] = "Label " + std::to_string(i);
   const auto frame = [&] {
-    for (int i = 0; i < 30; ++i) sketch.add(TextShape{texts[i], &style, "en"}, {50, 6 * i}, kWhite, kCanvasScale);
-    const Bitmap picture = screen.picture(sketch.list);
+    for (int i = 0; i < 30; ++i)
+      sketch.add(TextShape{texts[i], &style, "en"}, {50, 6 * i}, kWhite, kCanvasScale);
+    Bitmap picture = screen.picture(sketch.list);
     sketch.list.commands.clear();
     return picture;
   };

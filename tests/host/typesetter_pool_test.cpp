@@ -21,7 +21,10 @@ class PoolTexts : public testing::Test {
     const Font kFonts[] = {Font::kSerifBold, Font::kSans, Font::kSansBold};
     const Align kAligns[] = {Align::kLeft, Align::kCentre, Align::kRight};
     for (int i = 0; i < 3; ++i) {
-      styles.push_back({.box = {400.f + 60 * float(i), 120}, .size = 50, .font = kFonts[i], .align = kAligns[i],
+      styles.push_back({.box = {400.f + 60 * float(i), 120},
+                        .size = 50,
+                        .font = kFonts[i],
+                        .align = kAligns[i],
                         .outline = float(i)});
     }
     for (const auto& [locale, sentence] : kSentences) {
@@ -34,7 +37,8 @@ class PoolTexts : public testing::Test {
   std::vector<TextPicture> alone() {
     Typesetter typesetter;
     std::vector<TextPicture> pictures;
-    for (const TextOrder& order : orders) pictures.push_back(typesetter.rasterise(order.text, order.pixelsPerUnit));
+    for (const TextOrder& order : orders)
+      pictures.push_back(typesetter.rasterise(order.text, order.pixelsPerUnit));
     return pictures;
   }
 
@@ -73,10 +77,12 @@ TEST_F(PoolTexts, BatchesOfAnySizeOneAfterTheOtherGetAllTheirPictures) {
       SCOPED_TRACE(size);
       const auto some = std::span(orders).subspan(first, size);
       const std::vector<TextPicture> found = pool.rasterise(some, &own);
-      expectSame(found, {expected.begin() + std::ptrdiff_t(first), expected.begin() + std::ptrdiff_t(first + size)});
+      expectSame(found,
+                 {expected.begin() + std::ptrdiff_t(first), expected.begin() + std::ptrdiff_t(first + size)});
     }
   }
-  EXPECT_TRUE(TypesetterPool(0).rasterise(orders, nullptr).size() == orders.size()) << "with no helper at all";
+  EXPECT_TRUE(TypesetterPool(0).rasterise(orders, nullptr).size() == orders.size())
+      << "with no helper at all";
 }
 
 TEST(TypesetterPool, StopsWhileItsHelpersStillOpenFonts) {

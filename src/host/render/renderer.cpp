@@ -192,7 +192,8 @@ void Renderer::drawWithMaterial(const QuadShape& quad, const Job& job) {
 std::optional<TextCache::Shown> Renderer::shown(const TextShape& text, const Job& job) {
   const Vec2 scale = job.projection.pixelsPerUnit();
   const bool blank = text.text.empty() && !text.caret;
-  if (blank || !(scale.x * scale.y > 0) || !reachesPicture(job.projection, text.style->box)) return std::nullopt;
+  if (blank || !(scale.x * scale.y > 0) || !reachesPicture(job.projection, text.style->box))
+    return std::nullopt;
   const Vec2 canvasScale = job.projection.viewport / Canvas::kSize;
   return TextCache::Shown{text, job.command.source, std::max(scale.x, scale.y),
                           std::min(canvasScale.x, canvasScale.y)};

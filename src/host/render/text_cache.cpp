@@ -94,8 +94,8 @@ void TextCache::rasterise(Entry& entry, const TextShape& text, float pixelsPerUn
 
 void TextCache::show(Entry& entry, const TextPicture& picture) {
   const Vec2 size(picture.bitmap.width, picture.bitmap.height);
-  entry.image.emplace(TextImage{gl::Texture(picture.bitmap), entry.setAt, {picture.corner, picture.corner + size},
-                                picture.fit.caret});
+  entry.image.emplace(TextImage{
+      gl::Texture(picture.bitmap), entry.setAt, {picture.corner, picture.corner + size}, picture.fit.caret});
   bytes_ += bytesOf(entry.image);
   ++rasterised_;
 }

@@ -35,7 +35,12 @@ struct TextPicture {
 
 /// A word in each script beyond the Latin one that the game's languages are written in, and a language of it.
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kScriptSamples{
-    {{"日本語", "ja"}, {"简体中文", "zh-cn"}, {"한국어", "ko"}, {"Русский", "ru"}, {"हिन्दी", "hi"}, {"العربية", "ar"}}};
+    {{"日本語", "ja"},
+     {"简体中文", "zh-cn"},
+     {"한국어", "ko"},
+     {"Русский", "ru"},
+     {"हिन्दी", "hi"},
+     {"العربية", "ar"}}};
 
 /// Sets text in any script: shapes it, wraps it between words and shrinks it until it fits its box. Bytes
 /// that are not UTF-8 show as the replacement character. It needs no graphics driver.

@@ -37,7 +37,9 @@ std::vector<TextPicture> TypesetterPool::rasterise(std::span<const TextOrder> or
       batch_ = batch;
       ++batches_;
     }
-    wake_.notify_all();
+    // A helper that is not woken takes the batch, if any is left of it, at its next wake.
+    const std::size_t wanted = orders.size() - (own != nullptr ? 1 : 0);
+    for (std::size_t i = 0; i < std::min(wanted, threads_.size()); ++i) wake_.notify_one();
   }
   if (own != nullptr) {
     take(*batch, *own);
