@@ -7,7 +7,7 @@
 
 #include "data/language.h"
 #include "host/render/projection.h"
-#include "host/render/typesetter_pool.h"
+#include "host/render/text_painters.h"
 #include "platform/ui/canvas.h"
 #include "screen_name.h"
 #include "support/tour.h"
@@ -70,18 +70,20 @@ const std::vector<HeldText>& enteringCustomize() {
   return texts;
 }
 
-/// Every new text of that frame, on this thread and as many helpers as the argument says.
+/// Every new text of that frame: this thread sets each in turn, and it and as many helpers as the argument
+/// says fill them.
 void setCustomize(benchmark::State& state) {
   const std::vector<HeldText>& texts = enteringCustomize();
-  std::vector<TextOrder> orders;
-  orders.reserve(texts.size());
-  for (const HeldText& text : texts) orders.push_back({text.shape(), text.pixelsPerUnit});
   Typesetter typesetter;
-  TypesetterPool pool(int(state.range(0)));
-  // Until the helpers have opened their fonts, this thread sets every text.
-  constexpr int kWarmUpRounds = 20;
-  for (int round = 0; round < kWarmUpRounds; ++round) pool.rasterise(orders, &typesetter);
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(pool.rasterise(orders, &typesetter));
+  TextPainters painters(int(state.range(0)));
+  std::vector<TextOutline> outlines;
+  outlines.reserve(texts.size());
+  for ([[maybe_unused]] auto iteration : state) {
+    outlines.clear();
+    for (const HeldText& text : texts)
+      outlines.push_back(typesetter.outline(text.shape(), text.pixelsPerUnit));
+    benchmark::DoNotOptimize(painters.paint(outlines));
+  }
   state.counters["texts"] = double(texts.size());
 }
 BENCHMARK(setCustomize)

@@ -28,7 +28,7 @@ bool TextCache::Entry::shows(const TextShape& other) const {
   return text == other.text && locale == other.locale && shape(style) == shape(*other.style);
 }
 
-TextCache::TextCache(int helpers) : pool_(helpers) {}
+TextCache::TextCache(int helpers) : painters_(helpers) {}
 
 const TextImage& TextCache::image(const Shown& text) { return *update(text).image; }
 
@@ -38,10 +38,10 @@ void TextCache::setAhead(std::span<const Shown> texts) {
   deferring_ = false;
   if (later_.empty()) return;
 
-  std::vector<TextOrder> orders;
-  orders.reserve(later_.size());
-  for (const Later& later : later_) orders.push_back({later.text, later.entry->setAt});
-  const std::vector<TextPicture> pictures = pool_.rasterise(orders, &typesetter_);
+  std::vector<TextOutline> outlines;
+  outlines.reserve(later_.size());
+  for (const Later& later : later_) outlines.push_back(typesetter_.outline(later.text, later.entry->setAt));
+  const std::vector<TextPicture> pictures = painters_.paint(outlines);
   for (std::size_t i = 0; i < later_.size(); ++i) show(*later_[i].entry, pictures[i]);
   later_.clear();
 }

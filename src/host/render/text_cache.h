@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/render/gl.h"
-#include "host/render/typesetter_pool.h"
+#include "host/render/text_painters.h"
 
 namespace quill {
 
@@ -27,7 +27,7 @@ class TextCache {
  public:
   /// Above this many bytes, the texts that have gone unused the longest are dropped.
   static constexpr std::size_t kBudget = 4 << 20;
-  /// Threads beside the renderer's that set texts. More would each keep fonts of their own for little gain.
+  /// Threads beside the renderer's that fill the letters of texts. More spare little more.
   static constexpr int kMostHelpers = 3;
 
   /// A text that `source` shows at `pixelsPerUnit`. A new one is set at no less than `usualPixelsPerUnit`,
@@ -39,7 +39,7 @@ class TextCache {
     float usualPixelsPerUnit;
   };
 
-  explicit TextCache(int helpers = TypesetterPool::helpersFor(kMostHelpers));
+  explicit TextCache(int helpers = TextPainters::helpersFor(kMostHelpers));
 
   /// The picture of the text. The result holds until `endFrame`.
   const TextImage& image(const Shown& text);
@@ -82,7 +82,7 @@ class TextCache {
   void show(Entry& entry, const TextPicture& picture);
 
   Typesetter typesetter_;
-  TypesetterPool pool_;
+  TextPainters painters_;
   /// While `setAhead` looks for texts, and what it has found.
   bool deferring_ = false;
   std::vector<Later> later_;

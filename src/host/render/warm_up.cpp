@@ -23,6 +23,14 @@ constexpr std::size_t kBasicWaysOfDrawing = 4;
 /// They and the slow gem shaders come first in `Renderer::warmUp`.
 constexpr std::size_t kFirstSamples = kBasicWaysOfDrawing + kSlowGemShaders;
 
+/// A word in each script beyond the Latin one that the game's languages are written in.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kScriptSamples{{{"日本語", "ja"},
+                                                                                       {"简体中文", "zh-cn"},
+                                                                                       {"한국어", "ko"},
+                                                                                       {"Русский", "ru"},
+                                                                                       {"हिन्दी", "hi"},
+                                                                                       {"العربية", "ar"}}};
+
 /// Every shader but the renderer's own.
 std::vector<std::string> materialShaders() {
   std::vector<std::string> names;

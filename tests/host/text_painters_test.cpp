@@ -1,4 +1,4 @@
-#include "host/render/typesetter_pool.h"
+#include "host/render/text_painters.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,12 @@
 
 namespace quill {
 namespace {
+
+/// A text and the scale to set it at.
+struct TextOrder {
+  TextShape text;
+  float pixelsPerUnit;
+};
 
 /// Texts in every script and font, wrapped, shrunk, outlined and aligned, each a little unlike the others.
 class PoolTexts : public testing::Test {
@@ -58,37 +64,30 @@ class PoolTexts : public testing::Test {
   std::vector<TextOrder> orders;
 };
 
-TEST_F(PoolTexts, HelpersSetEveryPictureToTheByteAsALoneTypesetterAndInOrder) {
+TEST_F(PoolTexts, HelpersFillEveryPictureToTheByteAsALoneTypesetterAndInOrder) {
   const std::vector<TextPicture> expected = alone();
-  TypesetterPool pool(2);
-  // Only the helpers, and then they and this thread.
-  expectSame(pool.rasterise(orders, nullptr), expected);
-  Typesetter own;
-  expectSame(pool.rasterise(orders, &own), expected);
-}
-
-TEST_F(PoolTexts, BatchesOfAnySizeOneAfterTheOtherGetAllTheirPictures) {
-  const std::vector<TextPicture> expected = alone();
-  Typesetter own;
-  // The first batches come while the helpers still open their fonts.
-  TypesetterPool pool(3);
+  Typesetter typesetter;
+  std::vector<TextOutline> outlines;
+  outlines.reserve(orders.size());
+  for (const TextOrder& order : orders)
+    outlines.push_back(typesetter.outline(order.text, order.pixelsPerUnit));
+  TextPainters painters(3);
   for (std::size_t size = 0; size <= 4; ++size) {
     for (std::size_t first = 0; first + size <= orders.size(); first += size + 1) {
       SCOPED_TRACE(size);
-      const auto some = std::span(orders).subspan(first, size);
-      const std::vector<TextPicture> found = pool.rasterise(some, &own);
-      expectSame(found,
-                 {expected.begin() + std::ptrdiff_t(first), expected.begin() + std::ptrdiff_t(first + size)});
+      const auto some = std::span(outlines).subspan(first, size);
+      const auto begin = expected.begin() + std::ptrdiff_t(first);
+      expectSame(painters.paint(some), {begin, begin + std::ptrdiff_t(size)});
     }
   }
-  EXPECT_TRUE(TypesetterPool(0).rasterise(orders, nullptr).size() == orders.size())
-      << "with no helper at all";
+  expectSame(painters.paint(outlines), expected);
+  expectSame(TextPainters(0).paint(outlines), expected);
 }
 
-TEST(TypesetterPool, StopsWhileItsHelpersStillOpenFonts) {
-  for (int i = 0; i < 5; ++i) TypesetterPool pool(3);
-  EXPECT_EQ(TypesetterPool(2).helpers(), 2);
-  EXPECT_LE(TypesetterPool::helpersFor(3), 3);
+TEST(TextPainters, StartAndStopWithNothingToDo) {
+  for (int i = 0; i < 5; ++i) TextPainters painters(3);
+  EXPECT_EQ(TextPainters(2).helpers(), 2);
+  EXPECT_LE(TextPainters::helpersFor(3), 3);
 }
 
 }  // namespace
