@@ -76,13 +76,10 @@ void setCustomize(benchmark::State& state) {
   const std::vector<HeldText>& texts = enteringCustomize();
   Typesetter typesetter;
   TextPainters painters(int(state.range(0)));
-  std::vector<TextOutline> outlines;
-  outlines.reserve(texts.size());
   for ([[maybe_unused]] auto iteration : state) {
-    outlines.clear();
-    for (const HeldText& text : texts)
-      outlines.push_back(typesetter.outline(text.shape(), text.pixelsPerUnit));
-    benchmark::DoNotOptimize(painters.paint(outlines));
+    benchmark::DoNotOptimize(painters.paint(texts.size(), [&](std::size_t i) {
+      return typesetter.outline(texts[i].shape(), texts[i].pixelsPerUnit);
+    }));
   }
   state.counters["texts"] = double(texts.size());
 }

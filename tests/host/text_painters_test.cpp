@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace quill {
@@ -67,21 +68,22 @@ class PoolTexts : public testing::Test {
 TEST_F(PoolTexts, HelpersFillEveryPictureToTheByteAsALoneTypesetterAndInOrder) {
   const std::vector<TextPicture> expected = alone();
   Typesetter typesetter;
-  std::vector<TextOutline> outlines;
-  outlines.reserve(orders.size());
-  for (const TextOrder& order : orders)
-    outlines.push_back(typesetter.outline(order.text, order.pixelsPerUnit));
+  const auto paint = [&](TextPainters& painters, std::span<const TextOrder> some) {
+    return painters.paint(
+        some.size(), [&](std::size_t i) { return typesetter.outline(some[i].text, some[i].pixelsPerUnit); });
+  };
   TextPainters painters(3);
   for (std::size_t size = 0; size <= 4; ++size) {
     for (std::size_t first = 0; first + size <= orders.size(); first += size + 1) {
       SCOPED_TRACE(size);
-      const auto some = std::span(outlines).subspan(first, size);
       const auto begin = expected.begin() + std::ptrdiff_t(first);
-      expectSame(painters.paint(some), {begin, begin + std::ptrdiff_t(size)});
+      expectSame(paint(painters, std::span(orders).subspan(first, size)),
+                 {begin, begin + std::ptrdiff_t(size)});
     }
   }
-  expectSame(painters.paint(outlines), expected);
-  expectSame(TextPainters(0).paint(outlines), expected);
+  expectSame(paint(painters, orders), expected);
+  TextPainters none(0);
+  expectSame(paint(none, orders), expected);
 }
 
 TEST(TextPainters, StartAndStopWithNothingToDo) {

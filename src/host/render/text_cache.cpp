@@ -38,10 +38,9 @@ void TextCache::setAhead(std::span<const Shown> texts) {
   deferring_ = false;
   if (later_.empty()) return;
 
-  std::vector<TextOutline> outlines;
-  outlines.reserve(later_.size());
-  for (const Later& later : later_) outlines.push_back(typesetter_.outline(later.text, later.entry->setAt));
-  const std::vector<TextPicture> pictures = painters_.paint(outlines);
+  const std::vector<TextPicture> pictures = painters_.paint(later_.size(), [&](std::size_t i) {
+    return typesetter_.outline(later_[i].text, later_[i].entry->setAt);
+  });
   for (std::size_t i = 0; i < later_.size(); ++i) show(*later_[i].entry, pictures[i]);
   later_.clear();
 }

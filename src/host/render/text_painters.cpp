@@ -26,11 +26,10 @@ int TextPainters::helpersFor(int most) {
   return std::clamp(count - 1, 0, most);
 }
 
-std::vector<TextPicture> TextPainters::paint(std::span<const TextOutline> outlines) {
-  const auto batch = std::make_shared<Batch>();
-  batch->outlines = outlines;
-  batch->pictures.resize(outlines.size());
-  const bool helped = !threads_.empty() && outlines.size() > 1;
+std::vector<TextPicture> TextPainters::paint(std::size_t count,
+                                             const std::function<TextOutline(std::size_t)>& outline) {
+  const auto batch = std::make_shared<Batch>(count);
+  const bool helped = !threads_.empty() && count > 1;
   if (helped) {
     {
       const std::scoped_lock lock(mutex_);
@@ -38,31 +37,42 @@ std::vector<TextPicture> TextPainters::paint(std::span<const TextOutline> outlin
       ++batches_;
     }
     // A helper that is not woken takes the batch, if any is left of it, at its next wake.
-    for (std::size_t i = 0; i < std::min(outlines.size() - 1, threads_.size()); ++i) wake_.notify_one();
+    for (std::size_t i = 0; i < std::min(count - 1, threads_.size()); ++i) wake_.notify_one();
   }
-  take(*batch);
-  if (helped) {
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return batch->done == outlines.size(); });
-    batch_.reset();
+  for (std::size_t i = 0; i < count; ++i) {
+    TextOutline set = outline(i);
+    const std::scoped_lock lock(mutex_);
+    batch->outlines[i].emplace(std::move(set));
+    ++batch->ready;
+    progress_.notify_one();
   }
 
+  std::unique_lock lock(mutex_);
+  take(*batch, lock);
+  progress_.wait(lock, [&] { return batch->done == count; });
+  if (batch_ == batch) batch_.reset();
+  lock.unlock();
+
   std::vector<TextPicture> pictures;
-  pictures.reserve(outlines.size());
+  pictures.reserve(count);
   for (std::optional<TextPicture>& picture : batch->pictures) pictures.push_back(std::move(*picture));
   return pictures;
 }
 
-void TextPainters::take(Batch& batch) {
-  std::size_t done = 0;
-  for (std::size_t at = batch.next++; at < batch.outlines.size(); at = batch.next++) {
-    batch.pictures[at] = batch.outlines[at].filled();
-    ++done;
+void TextPainters::take(Batch& batch, std::unique_lock<std::mutex>& lock) {
+  const std::size_t count = batch.outlines.size();
+  while (true) {
+    progress_.wait(lock, [&] { return batch.next < batch.ready || batch.next == count; });
+    if (batch.next == count) return;
+    const std::size_t at = batch.next++;
+    // The others wait for an outline that will not come.
+    if (batch.next == count) progress_.notify_all();
+    lock.unlock();
+    TextPicture picture = batch.outlines[at]->filled();
+    lock.lock();
+    batch.pictures[at].emplace(std::move(picture));
+    if (++batch.done == count) progress_.notify_all();
   }
-  if (done == 0) return;
-  const std::scoped_lock lock(mutex_);
-  batch.done += done;
-  if (batch.done == batch.outlines.size()) finished_.notify_all();
 }
 
 void TextPainters::help() {
@@ -71,11 +81,7 @@ void TextPainters::help() {
     wake_.wait(lock, [&] { return stopping_ || batches_ != seen; });
     if (stopping_) return;
     seen = batches_;
-    const std::shared_ptr<Batch> batch = batch_;
-    if (batch == nullptr) continue;
-    lock.unlock();
-    take(*batch);
-    lock.lock();
+    if (const std::shared_ptr<Batch> batch = batch_) take(*batch, lock);
   }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -13,9 +12,10 @@
 
 namespace quill {
 
-/// Fills the outlines of many texts at once. A few helper threads and the thread that asks take them one
-/// after the other. Filling needs no font, so the helpers keep none; a picture is the same to the byte
-/// whichever thread fills it, and the result does not depend on how the work fell.
+/// Fills the outlines of many texts at once. While the calling thread sets one text after the other, a few
+/// helper threads fill those that are ready, and the calling thread joins them once it has set the last.
+/// Filling needs no font, so the helpers keep none; a picture is the same to the byte whichever thread fills
+/// it, and the result does not depend on how the work fell.
 class TextPainters {
  public:
   explicit TextPainters(int helpers);
@@ -23,9 +23,9 @@ class TextPainters {
   TextPainters(const TextPainters&) = delete;
   TextPainters& operator=(const TextPainters&) = delete;
 
-  /// The pictures of `outlines`, in their order. The calling thread fills some of them too, and returns once
-  /// all are done.
-  std::vector<TextPicture> paint(std::span<const TextOutline> outlines);
+  /// The pictures of `count` texts, in their order, of which `outline` sets each on the calling thread. It
+  /// returns once all are done.
+  std::vector<TextPicture> paint(std::size_t count, const std::function<TextOutline(std::size_t)>& outline);
 
   int helpers() const { return int(threads_.size()); }
 
@@ -33,22 +33,26 @@ class TextPainters {
   static int helpersFor(int most);
 
  private:
-  /// One call of `paint`. A helper that wakes late may still hold it after the call has returned, but then
-  /// finds nothing left to take.
+  /// One call of `paint`, all under the mutex. A helper that wakes late may still hold it after the call has
+  /// returned, but then finds nothing left to take.
   struct Batch {
-    std::span<const TextOutline> outlines;
+    explicit Batch(std::size_t size) : outlines(size), pictures(size) {}
+
+    std::vector<std::optional<TextOutline>> outlines;
     std::vector<std::optional<TextPicture>> pictures;
-    std::atomic<std::size_t> next = 0;
-    /// Under the mutex.
+    /// The outlines that are set, the next to fill, and the pictures that are done.
+    std::size_t ready = 0;
+    std::size_t next = 0;
     std::size_t done = 0;
   };
 
   void help();
-  void take(Batch& batch);
+  /// Fills outlines of `batch` until none is left to take.
+  void take(Batch& batch, std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable finished_;
+  std::condition_variable progress_;
   std::shared_ptr<Batch> batch_;
   long batches_ = 0;
   bool stopping_ = false;
