@@ -15,9 +15,9 @@ struct TextOrder {
 };
 
 /// Texts in every script and font, wrapped, shrunk, outlined and aligned, each a little unlike the others.
-class PoolTexts : public testing::Test {
+class ManyTexts : public testing::Test {
  protected:
-  PoolTexts() {
+  ManyTexts() {
     const std::pair<const char*, const char*> kSentences[] = {
         {"en", "Level up!"},
         {"de", "Sieh dir ein Video an, um die Spielzeit zu verlängern!"},
@@ -65,7 +65,7 @@ class PoolTexts : public testing::Test {
   std::vector<TextOrder> orders;
 };
 
-TEST_F(PoolTexts, HelpersFillEveryPictureToTheByteAsALoneTypesetterAndInOrder) {
+TEST_F(ManyTexts, HelpersFillEveryPictureToTheByteAsALoneTypesetterAndInOrder) {
   const std::vector<TextPicture> expected = alone();
   Typesetter typesetter;
   const auto paint = [&](TextPainters& painters, std::span<const TextOrder> some) {
@@ -84,6 +84,29 @@ TEST_F(PoolTexts, HelpersFillEveryPictureToTheByteAsALoneTypesetterAndInOrder) {
   expectSame(paint(painters, orders), expected);
   TextPainters none(0);
   expectSame(paint(none, orders), expected);
+}
+
+TEST_F(ManyTexts, TheFilledLettersReachTheEdgesOfTheirInk) {
+  Typesetter typesetter;
+  for (const TextOrder& order : orders) {
+    SCOPED_TRACE(order.text.text);
+    const TextPicture picture = typesetter.outline(order.text, order.pixelsPerUnit).filled();
+    glm::ivec2 low(picture.bitmap.width, picture.bitmap.height);
+    glm::ivec2 high(-1);
+    for (int y = 0; y < picture.bitmap.height; ++y) {
+      for (int x = 0; x < picture.bitmap.width; ++x) {
+        if (picture.bitmap.at(x, y).a < 64) continue;
+        low = glm::min(low, {x, y});
+        high = glm::max(high, {x, y});
+      }
+    }
+    const Vec2 inkLow = picture.fit.ink.min * order.pixelsPerUnit - picture.corner;
+    const Vec2 inkHigh = picture.fit.ink.max * order.pixelsPerUnit - picture.corner;
+    for (const int axis : {0, 1}) {
+      EXPECT_NEAR(float(low[axis]), inkLow[axis], 2) << axis;
+      EXPECT_NEAR(float(high[axis] + 1), inkHigh[axis], 2) << axis;
+    }
+  }
 }
 
 TEST(TextPainters, StartAndStopWithNothingToDo) {
