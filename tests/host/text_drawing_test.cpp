@@ -127,6 +127,26 @@ TEST_F(TextCacheTest, SetsATextOnceWhileItPopsInOrChangesColourAndAgainWhenItRes
   EXPECT_EQ(cache().rasterised(), 3);
 }
 
+TEST_F(TextCacheTest, SetsEachOfAFramesManyNewTextsOnceAndLeavesTheSameOnesForTheNext) {
+  Sketch sketch(Vec2(1080, 1920) * kCanvasScale);
+  std::vector<std::string> texts(30);
+  for (int i = 0; i < 30; ++i) texts[i] = "Label " + std::to_string(i);
+  const auto frame = [&] {
+    for (int i = 0; i < 30; ++i)
+      sketch.add(TextShape{texts[i], &style, "en"}, {50, 6 * i}, kWhite, kCanvasScale);
+    Bitmap picture = screen.picture(sketch.list);
+    sketch.list.commands.clear();
+    return picture;
+  };
+  const Bitmap first = frame();
+  EXPECT_EQ(cache().rasterised(), 30);
+  EXPECT_TRUE(frame().pixels == first.pixels);
+  EXPECT_EQ(cache().rasterised(), 30);
+  texts[7] = "Changed";
+  frame();
+  EXPECT_EQ(cache().rasterised(), 31);
+}
+
 TEST_F(TextCacheTest, ACounterThatRunsForEverStaysWithinTheBudgetAndKeepsWhatIsInUse) {
   constexpr int kValues = 2000;
   for (int i = 0; i < kValues; ++i) {

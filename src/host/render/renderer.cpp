@@ -68,6 +68,7 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   plan(list, size);
+  setTextsAhead();
   std::optional<Rect> clip;
   bool inSheet = !jobs_.empty() && jobs_.front().inSheet;
   for (const Job& job : jobs_) {
@@ -191,16 +192,32 @@ void Renderer::drawWithMaterial(const QuadShape& quad, const Job& job) {
   batch_.flush();
 }
 
+std::optional<TextCache::Shown> Renderer::shown(const TextShape& text, const Job& job) {
+  const Vec2 scale = job.projection.pixelsPerUnit();
+  const bool blank = text.text.empty() && !text.caret;
+  if (blank || !(scale.x * scale.y > 0) || !reachesPicture(job.projection, text.style->box))
+    return std::nullopt;
+  const Vec2 canvasScale = job.projection.viewport / Canvas::kSize;
+  return TextCache::Shown{text, job.command.source, std::max(scale.x, scale.y),
+                          std::min(canvasScale.x, canvasScale.y)};
+}
+
+void Renderer::setTextsAhead() {
+  std::vector<TextCache::Shown> texts;
+  for (const Job& job : jobs_) {
+    const auto* text = std::get_if<TextShape>(&job.command.shape);
+    if (const auto found = text != nullptr ? shown(*text, job) : std::nullopt) texts.push_back(*found);
+  }
+  texts_.setAhead(texts);
+}
+
 void Renderer::draw(const TextShape& text, const Job& job) {
+  const auto found = shown(text, job);
+  if (!found) return;
+  const TextImage& image = texts_.image(*found);
   Job placed = job;
   Projection& projection = placed.projection;
   const Vec2 scale = projection.pixelsPerUnit();
-  const bool blank = text.text.empty() && !text.caret;
-  if (blank || !(scale.x * scale.y > 0) || !reachesPicture(projection, text.style->box)) return;
-
-  const Vec2 canvasScale = projection.viewport / Canvas::kSize;
-  const TextImage& image = texts_.image(text, job.command.source, std::max(scale.x, scale.y),
-                                        std::min(canvasScale.x, canvasScale.y));
   float pixelsPerUnit = image.pixelsPerUnit;
   if (sameScale(scale.x, pixelsPerUnit) && sameScale(scale.y, pixelsPerUnit)) {
     // Texel on pixel, so that the filter blurs nothing.

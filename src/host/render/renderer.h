@@ -53,6 +53,10 @@ class Renderer {
   bool hidesEverything(const Job& job);
   void markSheets();
 
+  /// How the text of `job` is to be set, unless it cannot be seen.
+  static std::optional<TextCache::Shown> shown(const TextShape& text, const Job& job);
+  /// Sets the texts that the frame lacks all at once, on several threads.
+  void setTextsAhead();
   void draw(const QuadShape& quad, const Job& job);
   void draw(const TextShape& text, const Job& job);
   void draw(const GemShape& gem, const Job& job);

@@ -99,22 +99,18 @@ class Paragraph {
             .caret = caret()};
   }
 
-  /// Paints in the box's units, with y downwards.
-  void paint(cairo_t* cairo) const {
-    cairo_scale(cairo, scale_, scale_);
+  /// Traces the letters in shaped units, with y downwards.
+  void trace(cairo_t* cairo) const {
     for (const Line& line : lines_) {
       cairo_move_to(cairo, line.origin.x + offset_.x, -(line.origin.y + offset_.y));
       pango_cairo_layout_line_path(cairo, line.glyphs);
     }
-    if (style_.outline > 0) {
-      cairo_set_source_rgba(cairo, kOutlineColour.r, kOutlineColour.g, kOutlineColour.b, kOutlineColour.a);
-      cairo_set_line_width(cairo, 2 * outline() / scale_);
-      cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-      cairo_stroke_preserve(cairo);
-    }
-    cairo_set_source_rgb(cairo, 1, 1, 1);
-    cairo_fill(cairo);
   }
+
+  /// Box units per shaped unit.
+  float scale() const { return scale_; }
+  /// That of the outline, in the units that `trace` leaves, or 0 for none.
+  float lineWidth() const { return style_.outline > 0 ? 2 * outline() / scale_ : 0; }
 
  private:
   struct Line {
@@ -261,8 +257,8 @@ TextFit Typesetter::measure(const TextShape& text) {
   return Paragraph(fonts_->context.get(), text).fit();
 }
 
-TextPicture Typesetter::rasterise(const TextShape& text, float pixelsPerUnit) {
-  if (!hasRoom(*text.style)) return {Bitmap(1, 1), {0, 0}, {.readable = false}};
+TextOutline Typesetter::outline(const TextShape& text, float pixelsPerUnit) {
+  if (!hasRoom(*text.style)) return {.width = 1, .height = 1, .fit = {.readable = false}};
   const Paragraph paragraph(fonts_->context.get(), text);
   const TextFit fit = paragraph.fit();
   const Vec2 low = glm::floor(fit.ink.min * pixelsPerUnit) - 1.f;
@@ -270,12 +266,50 @@ TextPicture Typesetter::rasterise(const TextShape& text, float pixelsPerUnit) {
   // No side is a power of two; see `Renderer::warmUp`.
   for (const int axis : {0, 1})
     high[axis] += std::has_single_bit(unsigned(high[axis] - low[axis])) ? 1.f : 0.f;
+  TextOutline outline{.width = int(high.x - low.x),
+                      .height = int(high.y - low.y),
+                      .corner = low,
+                      .fit = fit,
+                      .placing = {{-low.x, high.y}, pixelsPerUnit, paragraph.scale()},
+                      .lineWidth = paragraph.lineWidth()};
+
+  // Traced where it will be filled, and kept in that picture's pixels, so that the filling finds the very
+  // same path.
+  const CHandle<cairo_surface_t, cairo_surface_destroy> scratch(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outline.width, outline.height));
+  const CHandle<cairo_t, cairo_destroy> cairo(cairo_create(scratch.get()));
+  outline.placing.apply(cairo.get());
+  paragraph.trace(cairo.get());
+  cairo_identity_matrix(cairo.get());
+  outline.path.reset(cairo_copy_path(cairo.get()), cairo_path_destroy);
+  return outline;
+}
+
+TextPicture Typesetter::rasterise(const TextShape& text, float pixelsPerUnit) {
+  return outline(text, pixelsPerUnit).filled();
+}
+
+void TextOutline::Placing::apply(cairo_t* cairo) const {
+  cairo_translate(cairo, shift.x, shift.y);
+  cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+  cairo_scale(cairo, letterScale, letterScale);
+}
+
+TextPicture TextOutline::filled() const {
+  if (path == nullptr) return {Bitmap(width, height), corner, fit};
   const auto paint = [&](cairo_t* cairo) {
-    cairo_translate(cairo, -low.x, high.y);
-    cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
-    paragraph.paint(cairo);
+    cairo_append_path(cairo, path.get());
+    placing.apply(cairo);
+    if (lineWidth > 0) {
+      cairo_set_source_rgba(cairo, kOutlineColour.r, kOutlineColour.g, kOutlineColour.b, kOutlineColour.a);
+      cairo_set_line_width(cairo, lineWidth);
+      cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(cairo);
+    }
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_fill(cairo);
   };
-  return {Bitmap::painted(int(high.x - low.x), int(high.y - low.y), paint), low, fit};
+  return {Bitmap::painted(width, height, paint), corner, fit};
 }
 
 }  // namespace quill

@@ -5,6 +5,8 @@
 #include "host/render/bitmap.h"
 #include "platform/graphics/draw_list.h"
 
+struct cairo_path;
+
 namespace quill {
 
 /// How a text sits in its box. Lengths are in the box's units, around its middle.
@@ -30,6 +32,31 @@ struct TextPicture {
   TextFit fit;
 };
 
+/// A text that has been set, as the outlines of its letters. Any thread may fill it, since it needs no font.
+struct TextOutline {
+  /// How the letters are placed in the picture, in the steps that set them.
+  struct Placing {
+    void apply(cairo_t* cairo) const;
+
+    Vec2 shift{0, 0};
+    float pixelsPerUnit = 1;
+    float letterScale = 1;
+  };
+
+  /// White letters over their dark outline.
+  TextPicture filled() const;
+
+  int width;
+  int height;
+  Vec2 corner{0, 0};
+  TextFit fit;
+  Placing placing;
+  /// That of the dark outline, or 0 for none.
+  float lineWidth = 0;
+  /// In the picture's pixels, with y downwards; none for a text that has no room.
+  std::shared_ptr<cairo_path> path;
+};
+
 /// Sets text in any script: shapes it, wraps it between words and shrinks it until it fits its box. Bytes
 /// that are not UTF-8 show as the replacement character. It needs no graphics driver.
 class Typesetter {
@@ -38,6 +65,8 @@ class Typesetter {
   ~Typesetter();
 
   TextFit measure(const TextShape& text);
+  /// All of the work that needs the fonts.
+  TextOutline outline(const TextShape& text, float pixelsPerUnit);
   TextPicture rasterise(const TextShape& text, float pixelsPerUnit);
 
  private:
