@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace quill {
@@ -106,6 +107,23 @@ TEST_F(ManyTexts, TheFilledLettersReachTheEdgesOfTheirInk) {
       EXPECT_NEAR(float(low[axis]), inkLow[axis], 2) << axis;
       EXPECT_NEAR(float(high[axis] + 1), inkHigh[axis], 2) << axis;
     }
+  }
+}
+
+TEST_F(ManyTexts, AFailureToSetATextLeavesTheHelpersFreeToStop) {
+  Typesetter typesetter;
+  const auto failAtThird = [&](std::size_t i) {
+    if (i == 2) throw std::runtime_error("no room");
+    return typesetter.outline(orders[i].text, orders[i].pixelsPerUnit);
+  };
+  {
+    TextPainters painters(3);
+    EXPECT_THROW(painters.paint(orders.size(), failAtThird), std::runtime_error);
+    // And it goes on working after the failure.
+    expectSame(
+        painters.paint(
+            1, [&](std::size_t) { return typesetter.outline(orders[0].text, orders[0].pixelsPerUnit); }),
+        {alone().front()});
   }
 }
 

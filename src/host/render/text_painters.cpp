@@ -39,12 +39,21 @@ std::vector<TextPicture> TextPainters::paint(std::size_t count,
     // A helper that is not woken takes the batch, if any is left of it, at its next wake.
     for (std::size_t i = 0; i < std::min(count - 1, threads_.size()); ++i) wake_.notify_one();
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    TextOutline set = outline(i);
+  try {
+    for (std::size_t i = 0; i < count; ++i) {
+      TextOutline set = outline(i);
+      const std::scoped_lock lock(mutex_);
+      batch->outlines[i].emplace(std::move(set));
+      ++batch->ready;
+      progress_.notify_one();
+    }
+  } catch (...) {
+    // The helpers leave what is left of the batch, and finish what they hold for nobody.
     const std::scoped_lock lock(mutex_);
-    batch->outlines[i].emplace(std::move(set));
-    ++batch->ready;
-    progress_.notify_one();
+    batch->next = count;
+    if (batch_ == batch) batch_.reset();
+    progress_.notify_all();
+    throw;
   }
 
   std::unique_lock lock(mutex_);

@@ -24,7 +24,7 @@ class TextPainters {
   TextPainters& operator=(const TextPainters&) = delete;
 
   /// The pictures of `count` texts, in their order, of which `outline` sets each on the calling thread. It
-  /// returns once all are done.
+  /// returns once all are done. What `outline` throws comes out of `paint`, and the helpers drop the rest.
   std::vector<TextPicture> paint(std::size_t count, const std::function<TextOutline(std::size_t)>& outline);
 
   int helpers() const { return int(threads_.size()); }
