@@ -66,6 +66,12 @@ Artwork Artwork::load(const std::string& name) {
   while (std::min(art.levels.back().width, art.levels.back().height) >= 2 * kSmallestLevel) {
     art.levels.push_back(art.levels.back().halved());
   }
+  if (!art.opaque) {
+    for (const Bitmap& level : art.levels) {
+      const int inset = level.opaqueInset();
+      art.insides.push_back({inset, level.steepness(inset)});
+    }
+  }
   return art;
 }
 

@@ -72,17 +72,28 @@ Bitmap Bitmap::upsideDown() const {
   return turned;
 }
 
-int Bitmap::steepness() const {
+int Bitmap::steepness(int inset) const {
   const auto difference = [](Pixel p, Pixel q) {
     return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
   };
   int steepest = 0;
-  for (int y = 1; y < height; ++y) {
-    for (int x = 1; x < width; ++x) {
-      steepest = std::max({steepest, difference(at(x, y), at(x - 1, y)), difference(at(x, y), at(x, y - 1))});
+  for (int y = inset; y < height - inset; ++y) {
+    for (int x = inset; x < width - inset; ++x) {
+      if (x > inset) steepest = std::max(steepest, difference(at(x, y), at(x - 1, y)));
+      if (y > inset) steepest = std::max(steepest, difference(at(x, y), at(x, y - 1)));
     }
   }
   return steepest;
+}
+
+int Bitmap::opaqueInset() const {
+  int inset = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y).a < 255) inset = std::max(inset, std::min({x, y, width - 1 - x, height - 1 - y}) + 1);
+    }
+  }
+  return inset;
 }
 
 void Bitmap::savePng(const std::filesystem::path& path) const {

@@ -28,10 +28,16 @@ const SpriteImage& SpriteAtlas::image(const Sprite& sprite) {
   if (const auto found = images_.find(sprite); found != images_.end()) return found->second;
   const Artwork art = loader_.take(sprite.name());
   SpriteImage image{art.size, art.opaque, {}, art.hull};
-  for (const Bitmap& level : art.levels) {
+  for (std::size_t i = 0; i < art.levels.size(); ++i) {
+    const Bitmap& level = art.levels[i];
     const float coarseness = float(art.levels.front().width) / float(level.width);
-    image.levels.push_back(
-        {store(level), float(level.width) / art.size.x, float(art.steepness) * coarseness});
+    const float steepness = float(art.steepness) * coarseness;
+    const Artwork::Inside inside = art.opaque ? Artwork::Inside{0, 0} : art.insides[i];
+    // Texels from `inset` on are opaque, and the filter reaches half a texel out.
+    const Vec2 from =
+        inside.inset > 0 ? (float(inside.inset) + 0.5f) / Vec2(level.width, level.height) : Vec2(0);
+    image.levels.push_back({store(level), float(level.width) / art.size.x, steepness, from,
+                            art.opaque ? steepness : float(inside.steepness)});
   }
   return images_.emplace(sprite, std::move(image)).first->second;
 }

@@ -24,6 +24,10 @@ struct SpriteImage {
     float density;
     /// See `Bitmap::steepness`.
     float steepness = 0;
+    /// A nine-slice whose middle lies within this, 0 to 1 across the picture from every side, may take
+    /// its middle for an opaque picture of `insideSteepness`. The filter reads no texel outside it.
+    Vec2 insideFrom{0};
+    float insideSteepness = 0;
   };
 
   /// The finest level that does not shimmer when a canvas unit of the picture covers `pixelsPerUnit`.
