@@ -9,6 +9,7 @@
 namespace quill::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -162,8 +163,7 @@ TEST(Bitmap, FindsHowFarInItIsOpaqueAndHowSteepItIsThere) {
   picture.at(2, 2) = {90, 10, 10, 255};
   EXPECT_EQ(picture.opaqueInset(), 2);
   EXPECT_EQ(picture.steepness(), 255);
-  EXPECT_EQ(picture.steepness(2), 80);
-  EXPECT_EQ(picture.steepness(3), 0);
+  EXPECT_THAT(picture.steepnessInward(), ElementsAre(255, 80, 80, 0));
 }
 
 /// A plate's middle hides what lies beneath, but not once the border is too thin to hold its round corners.

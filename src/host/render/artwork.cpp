@@ -67,10 +67,8 @@ Artwork Artwork::load(const std::string& name) {
     art.levels.push_back(art.levels.back().halved());
   }
   if (!art.opaque) {
-    for (const Bitmap& level : art.levels) {
-      const int inset = level.opaqueInset();
-      art.insides.push_back({inset, level.steepness(inset)});
-    }
+    for (const Bitmap& level : art.levels)
+      art.insides.push_back({level.opaqueInset(), level.steepnessInward()});
   }
   return art;
 }

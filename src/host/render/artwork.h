@@ -29,10 +29,10 @@ struct Artwork {
   /// Of the finest level.
   int steepness = 0;
   /// What a nine-slice stretches: for each level of a picture that is not opaque, how many texels in from
-  /// every side it is, and how steep it is from there.
+  /// every side it is opaque, and how steep it is at each depth (see `Bitmap::steepnessInward`).
   struct Inside {
-    int inset;
-    int steepness;
+    int opaqueInset;
+    std::vector<int> steepness;
   };
   std::vector<Inside> insides;
 };

@@ -1,6 +1,7 @@
 #include "host/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -178,15 +179,15 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
 void Renderer::drawMiddle(const SpriteBatch::State& state, const SpriteImage::Level& level, const Job& job,
                           Colour tint) {
   const Patch& middle = patches_[kMiddlePatch];
-  const Vec2 inFrom = glm::min(middle.corners[0].uv, 1.f - middle.corners[2].uv);
   const Vec2 pixels =
       (middle.corners[2].position - middle.corners[0].position) * job.projection.pixelsPerUnit();
-  if (std::abs(pixels.x * pixels.y) < kSmallestMiddle || glm::any(glm::lessThan(inFrom, level.insideFrom))) {
-    return;
-  }
+  // The filter reads half a texel beyond the middle.
+  const Vec2 reached = glm::min(middle.corners[0].uv, 1.f - middle.corners[2].uv) * Vec2(level.texels) - 0.5f;
+  const int depth = int(std::floor(std::min(reached.x, reached.y)));
+  if (std::abs(pixels.x * pixels.y) < kSmallestMiddle || depth < level.opaqueInset) return;
   SpriteBatch::State inside = state;
   inside.opaque |= tint.a == 1;
-  inside.unfiltered |= level.insideSteepness * std::max({tint.r, tint.g, tint.b, tint.a}) <= kUnseenStep;
+  inside.unfiltered |= level.steepnessFrom(depth) * std::max({tint.r, tint.g, tint.b, tint.a}) <= kUnseenStep;
   if (inside == state) return;
   // The pieces do not overlap, so the middle may go first and leave the rest to share a batch.
   add(inside, middle, level.region.uv, job, tint);

@@ -20,7 +20,7 @@ const SpriteImage::Level& SpriteImage::levelFor(float pixelsPerUnit) const {
 }
 
 SpriteAtlas::SpriteAtlas() {
-  images_.emplace(Sprite(), SpriteImage{{1, 1}, true, {{store(plainWhite()), 1}}});
+  images_.emplace(Sprite(), SpriteImage{{1, 1}, true, {{store(plainWhite()), 1, 0, {3, 3}, 0, {0}}}});
   tiles_.emplace(Sprite(), gl::Texture(plainWhite())).first->second.repeat();
 }
 
@@ -32,12 +32,14 @@ const SpriteImage& SpriteAtlas::image(const Sprite& sprite) {
     const Bitmap& level = art.levels[i];
     const float coarseness = float(art.levels.front().width) / float(level.width);
     const float steepness = float(art.steepness) * coarseness;
-    const Artwork::Inside inside = art.opaque ? Artwork::Inside{0, 0} : art.insides[i];
-    // Texels from `inset` on are opaque, and the filter reaches half a texel out.
-    const Vec2 from =
-        inside.inset > 0 ? (float(inside.inset) + 0.5f) / Vec2(level.width, level.height) : Vec2(0);
-    image.levels.push_back({store(level), float(level.width) / art.size.x, steepness, from,
-                            art.opaque ? steepness : float(inside.steepness)});
+    SpriteImage::Level& stored = image.levels.emplace_back(SpriteImage::Level{
+        store(level), float(level.width) / art.size.x, steepness, {level.width, level.height}});
+    if (art.opaque) {
+      stored.steepnessInward = {steepness};
+    } else {
+      stored.opaqueInset = art.insides[i].opaqueInset;
+      stored.steepnessInward.assign(art.insides[i].steepness.begin(), art.insides[i].steepness.end());
+    }
   }
   return images_.emplace(sprite, std::move(image)).first->second;
 }
