@@ -9,6 +9,7 @@
 namespace quill::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -152,6 +153,33 @@ TEST(Renderer, ANineSliceKeepsItsCornersAndShrinksThemWhereTheyHaveNoRoom) {
   };
   EXPECT_LT(difference(iconAt({300, 160}, 30), corner(iconAt({80, 80}), 30)), 0.5);
   EXPECT_LT(difference(iconAt({300, 30}, 30), corner(iconAt({40, 40}), 15)), 0.5);
+}
+
+TEST(Bitmap, FindsHowFarInItIsOpaqueAndHowSteepItIsThere) {
+  Bitmap picture(8, 6, {10, 10, 10, 255});
+  EXPECT_EQ(picture.opaqueInset(), 0);
+  picture.at(0, 5) = {};
+  picture.at(6, 1) = {0, 0, 0, 254};
+  picture.at(2, 2) = {90, 10, 10, 255};
+  EXPECT_EQ(picture.opaqueInset(), 2);
+  EXPECT_EQ(picture.steepness(), 255);
+  EXPECT_THAT(picture.steepnessInward(), ElementsAre(255, 80, 80, 0));
+}
+
+/// A plate's middle hides what lies beneath, but not once the border is too thin to hold its round corners.
+TEST(Renderer, ANineSliceShowsWhatLiesBeneathItsMiddleUnlessItIsOpaque) {
+  const auto over = [](std::uint32_t beneath, float border, glm::ivec2 at) {
+    Sketch sketch(kSize);
+    sketch.add(QuadShape{sketch.sprite(), kSize}, kMiddle, rgb(beneath));
+    sketch.add(QuadShape{.sprite = sketch.sprite("ui/plate"), .size = kSize, .border = border}, kMiddle);
+    return render(sketch.list).at(at.x, at.y).g;
+  };
+  for (const glm::ivec2 at : {glm::ivec2(50, 50), glm::ivec2(30, 70)}) {
+    EXPECT_EQ(over(0x00ff00, 30, at), over(0x000000, 30, at));
+  }
+  EXPECT_GT(over(0x00ff00, 1, {2, 2}), 200);
+  EXPECT_GT(over(0x00ff00, 1, {97, 97}), 200);
+  EXPECT_EQ(over(0x000000, 1, {2, 2}), 0);
 }
 
 TEST(Renderer, ASpriteShownSmallIsAveragedAndNotSampled) {

@@ -66,6 +66,10 @@ Artwork Artwork::load(const std::string& name) {
   while (std::min(art.levels.back().width, art.levels.back().height) >= 2 * kSmallestLevel) {
     art.levels.push_back(art.levels.back().halved());
   }
+  if (!art.opaque) {
+    for (const Bitmap& level : art.levels)
+      art.insides.push_back({level.opaqueInset(), level.steepnessInward()});
+  }
   return art;
 }
 

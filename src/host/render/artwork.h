@@ -28,6 +28,13 @@ struct Artwork {
   Hull hull;
   /// Of the finest level.
   int steepness = 0;
+  /// What a nine-slice stretches: for each level of a picture that is not opaque, how many texels in from
+  /// every side it is opaque, and how steep it is at each depth (see `Bitmap::steepnessInward`).
+  struct Inside {
+    int opaqueInset;
+    std::vector<int> steepness;
+  };
+  std::vector<Inside> insides;
 };
 
 /// The sprite name of every picture that the build found in assets/art/.

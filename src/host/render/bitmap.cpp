@@ -72,10 +72,15 @@ Bitmap Bitmap::upsideDown() const {
   return turned;
 }
 
+namespace {
+
+int difference(Pixel p, Pixel q) {
+  return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+}
+
+}  // namespace
+
 int Bitmap::steepness() const {
-  const auto difference = [](Pixel p, Pixel q) {
-    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-  };
   int steepest = 0;
   for (int y = 1; y < height; ++y) {
     for (int x = 1; x < width; ++x) {
@@ -83,6 +88,34 @@ int Bitmap::steepness() const {
     }
   }
   return steepest;
+}
+
+std::vector<int> Bitmap::steepnessInward() const {
+  const auto depth = [&](int x, int y) { return std::min({x, y, width - 1 - x, height - 1 - y}); };
+  std::vector<int> steepness(std::size_t(std::max(0, (std::min(width, height) - 1) / 2 + 2)), 0);
+  const auto note = [&](int pairDepth, int step) {
+    int& steepest = steepness[std::size_t(pairDepth)];
+    steepest = std::max(steepest, step);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (x > 0) note(std::min(depth(x, y), depth(x - 1, y)), difference(at(x, y), at(x - 1, y)));
+      if (y > 0) note(std::min(depth(x, y), depth(x, y - 1)), difference(at(x, y), at(x, y - 1)));
+    }
+  }
+  for (std::size_t i = steepness.size() - 1; i-- > 0;)
+    steepness[i] = std::max(steepness[i], steepness[i + 1]);
+  return steepness;
+}
+
+int Bitmap::opaqueInset() const {
+  int inset = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y).a < 255) inset = std::max(inset, std::min({x, y, width - 1 - x, height - 1 - y}) + 1);
+    }
+  }
+  return inset;
 }
 
 void Bitmap::savePng(const std::filesystem::path& path) const {

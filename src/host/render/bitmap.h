@@ -37,6 +37,10 @@ struct Bitmap {
   Bitmap upsideDown() const;
   /// The largest difference of any channel between two pixels side by side or one above the other.
   int steepness() const;
+  /// For each number of pixels in from every side, the steepness of what lies that far in, down to a last 0.
+  std::vector<int> steepnessInward() const;
+  /// How many pixels in from every side the picture is opaque: 0 for an opaque picture.
+  int opaqueInset() const;
 
   void savePng(const std::filesystem::path& path) const;
 

@@ -28,7 +28,11 @@ struct Patch {
 /// How far the corners of a nine-sliced quad shrink to find room: 1 for not at all.
 float borderScale(const QuadShape& quad);
 
-/// Replaces `patches` by what the quad's border and fill make of a picture of `pictureSize`.
+/// Of a nine-slice with a full fill, the patch that is stretched both ways.
+constexpr std::size_t kMiddlePatch = 4;
+
+/// Replaces `patches` by what the quad's border and fill make of a picture of `pictureSize`: a nine-slice row
+/// by row, each from left to right.
 void cutQuad(const QuadShape& quad, Vec2 pictureSize, std::vector<Patch>& patches);
 
 /// The rectangle around what lies within `hull`, widened by `margin` of the picture, of a picture stretched

@@ -1,6 +1,7 @@
 #include "host/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -18,6 +19,8 @@ constexpr float kUnseenStep = 4;
 /// of its own. Below these areas that costs more than it spares.
 constexpr float kSmallestSheet = 150'000;
 constexpr float kSmallestInSheet = 2'500;
+/// In pixels. A nine-slice's middle that takes a batch of its own must spare more than that costs.
+constexpr float kSmallestMiddle = 2'500;
 
 Colour premultiplied(Colour colour, Blend blend) {
   const float alpha = std::min(colour.a, 1.f);
@@ -169,7 +172,26 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
     state.program = *quad.sprite == Sprite() ? &sheetBlank_ : tint == kWhite ? &sheetPlain_ : &sheetTinted_;
     state.tint = tint;
   }
+  if (quad.border > 0 && quad.fillAmount >= 1) drawMiddle(state, level, job, tint);
   for (const Patch& patch : patches_) add(state, patch, level.region.uv, job, tint);
+}
+
+void Renderer::drawMiddle(const SpriteBatch::State& state, const SpriteImage::Level& level, const Job& job,
+                          Colour tint) {
+  const Patch& middle = patches_[kMiddlePatch];
+  const Vec2 pixels =
+      (middle.corners[2].position - middle.corners[0].position) * job.projection.pixelsPerUnit();
+  // The filter reads half a texel beyond the middle.
+  const Vec2 reached = glm::min(middle.corners[0].uv, 1.f - middle.corners[2].uv) * Vec2(level.texels) - 0.5f;
+  const int depth = int(std::floor(std::min(reached.x, reached.y)));
+  if (std::abs(pixels.x * pixels.y) < kSmallestMiddle || depth < level.opaqueInset) return;
+  SpriteBatch::State inside = state;
+  inside.opaque |= tint.a == 1;
+  inside.unfiltered |= level.steepnessFrom(depth) * std::max({tint.r, tint.g, tint.b, tint.a}) <= kUnseenStep;
+  if (inside == state) return;
+  // The pieces do not overlap, so the middle may go first and leave the rest to share a batch.
+  add(inside, middle, level.region.uv, job, tint);
+  patches_.erase(patches_.begin() + kMiddlePatch);
 }
 
 void Renderer::drawWithMaterial(const QuadShape& quad, const Job& job) {

@@ -58,6 +58,9 @@ class Renderer {
   /// Sets the texts that the frame lacks all at once, on several threads.
   void setTextsAhead();
   void draw(const QuadShape& quad, const Job& job);
+  /// Draws the middle of a nine-slice as the opaque or smooth picture it may be, taking it from `patches_`.
+  void drawMiddle(const SpriteBatch::State& state, const SpriteImage::Level& level, const Job& job,
+                  Colour tint);
   void draw(const TextShape& text, const Job& job);
   void draw(const GemShape& gem, const Job& job);
   void drawWithMaterial(const QuadShape& quad, const Job& job);

@@ -20,7 +20,7 @@ const SpriteImage::Level& SpriteImage::levelFor(float pixelsPerUnit) const {
 }
 
 SpriteAtlas::SpriteAtlas() {
-  images_.emplace(Sprite(), SpriteImage{{1, 1}, true, {{store(plainWhite()), 1}}});
+  images_.emplace(Sprite(), SpriteImage{{1, 1}, true, {{store(plainWhite()), 1, 0, {3, 3}, 0, {0}}}});
   tiles_.emplace(Sprite(), gl::Texture(plainWhite())).first->second.repeat();
 }
 
@@ -28,10 +28,18 @@ const SpriteImage& SpriteAtlas::image(const Sprite& sprite) {
   if (const auto found = images_.find(sprite); found != images_.end()) return found->second;
   const Artwork art = loader_.take(sprite.name());
   SpriteImage image{art.size, art.opaque, {}, art.hull};
-  for (const Bitmap& level : art.levels) {
+  for (std::size_t i = 0; i < art.levels.size(); ++i) {
+    const Bitmap& level = art.levels[i];
     const float coarseness = float(art.levels.front().width) / float(level.width);
-    image.levels.push_back(
-        {store(level), float(level.width) / art.size.x, float(art.steepness) * coarseness});
+    const float steepness = float(art.steepness) * coarseness;
+    SpriteImage::Level& stored = image.levels.emplace_back(SpriteImage::Level{
+        store(level), float(level.width) / art.size.x, steepness, {level.width, level.height}});
+    if (art.opaque) {
+      stored.steepnessInward = {steepness};
+    } else {
+      stored.opaqueInset = art.insides[i].opaqueInset;
+      stored.steepnessInward.assign(art.insides[i].steepness.begin(), art.insides[i].steepness.end());
+    }
   }
   return images_.emplace(sprite, std::move(image)).first->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,16 @@ struct SpriteImage {
     float density;
     /// See `Bitmap::steepness`.
     float steepness = 0;
+    /// In texels.
+    glm::ivec2 texels{1};
+    /// See `Artwork::Inside`. Of an opaque picture, `steepness` alone.
+    int opaqueInset = 0;
+    std::vector<float> steepnessInward;
+
+    /// The steepness of what lies `depth` texels or more in from every side.
+    float steepnessFrom(int depth) const {
+      return steepnessInward[std::size_t(std::clamp(depth, 0, int(steepnessInward.size()) - 1))];
+    }
   };
 
   /// The finest level that does not shimmer when a canvas unit of the picture covers `pixelsPerUnit`.
