@@ -104,20 +104,24 @@ extern "C" [[gnu::noinline]] void quillDrawAgain(OffscreenRenderer& renderer, co
 
 /// Six frames of a running game, each drawn twice so that the second finds every shader ready: a steady
 /// count of instructions a frame, where times would swing with the machine's load.
-void drawStill(benchmark::State& state, Mode mode) {
+template <typename Running>
+void drawSixFramesTwice(benchmark::State& state, Running& running, int stepsApart) {
   constexpr int kFrames = 6;
-  constexpr int kStepsApart = 40;
-  BusyField field(mode);
   OffscreenRenderer renderer;
   DrawList list;
   for ([[maybe_unused]] auto iteration : state) {
     for (int frame = 0; frame < kFrames; ++frame) {
-      for (int step = 0; step < kStepsApart; ++step) field.step();
-      field.scene().draw(list);
+      for (int step = 0; step < stepsApart; ++step) running.step();
+      running.scene().draw(list);
       renderer.draw(list);
       quillDrawAgain(renderer, list);
     }
   }
+}
+
+void drawStill(benchmark::State& state, Mode mode) {
+  BusyField field(mode);
+  drawSixFramesTwice(state, field, 40);
 }
 
 enum class Idle { kTitle, kResult };
@@ -126,22 +130,11 @@ enum class Idle { kTitle, kResult };
 /// settled.
 void idleStill(benchmark::State& state, Idle screen) {
   constexpr int kSettleSteps = 600;
-  constexpr int kFrames = 6;
-  constexpr int kStepsApart = 60;
   Game game;
   registerByTouch(game);
   if (screen == Idle::kResult) playOneGame(game);
   for (int step = 0; step < kSettleSteps; ++step) game.step();
-  OffscreenRenderer renderer;
-  DrawList list;
-  for ([[maybe_unused]] auto iteration : state) {
-    for (int frame = 0; frame < kFrames; ++frame) {
-      for (int step = 0; step < kStepsApart; ++step) game.step();
-      game.scene().draw(list);
-      renderer.draw(list);
-      quillDrawAgain(renderer, list);
-    }
-  }
+  drawSixFramesTwice(state, game, 60);
 }
 
 void inMicroseconds(benchmark::internal::Benchmark* timed) { timed->Unit(benchmark::kMicrosecond); }
