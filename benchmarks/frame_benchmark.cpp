@@ -3,6 +3,7 @@
 
 #include "host/render/offscreen.h"
 #include "one_game.h"
+#include "stopwatch.h"
 #include "support/player.h"
 #include "support/scripted_player.h"
 
@@ -74,7 +75,8 @@ void logic(benchmark::State& state, Mode mode) {
   for ([[maybe_unused]] auto iteration : state) field.step();
 }
 
-/// Listing and drawing the frames of a running game, one after the other.
+/// Listing and drawing the frames of a running game, one after the other. `main_ms` is the CPU time of the
+/// thread that lists and hands over the frame, which the driver's threads cannot share.
 void draw(benchmark::State& state, Mode mode) {
   constexpr int kWarmUpFrames = 300;
   BusyField field(mode);
@@ -88,12 +90,16 @@ void draw(benchmark::State& state, Mode mode) {
     field.step();
     if (frame % 5 == 0) drawFrame();
   }
+  double mainThread = 0;
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
     field.step();
     state.ResumeTiming();
+    const Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     drawFrame();
+    mainThread += cpu.milliseconds();
   }
+  state.counters["main_ms"] = mainThread / double(state.iterations());
 }
 
 /// Draws a frame once more, untimed: callgrind counts only what lies within it, given
