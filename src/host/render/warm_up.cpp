@@ -103,8 +103,14 @@ bool Renderer::warmUp() {
     }
   };
   addStates(std::span(states).first(kBasicWaysOfDrawing));
+  // A gem that stands still is drawn into a picture of itself, which the driver may hold in a format of its
+  // own: the second drawing tries the shader there.
+  const auto drawStill = [&](const GemShape& gem) {
+    drawAlone(gem);
+    drawAlone(gem);
+  };
   for (const GemLook& look : std::span(kSampleLooks).first(kSlowGemShaders)) {
-    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+    samples.emplace_back([&] { drawStill(GemShape{&look}); });
   }
   addStates(std::span(states).subspan(kBasicWaysOfDrawing));
   for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
@@ -124,9 +130,9 @@ bool Renderer::warmUp() {
     });
   }
   for (const GemLook& look : std::span(kSampleLooks).subspan(kSlowGemShaders)) {
-    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+    samples.emplace_back([&] { drawStill(GemShape{&look}); });
   }
-  samples.emplace_back([&] { drawAlone(GemShape{.look = kSampleLooks.data(), .silhouette = true}); });
+  samples.emplace_back([&] { drawStill(GemShape{.look = kSampleLooks.data(), .silhouette = true}); });
   for (const std::string& shader : materialShaders()) {
     samples.emplace_back([&, shader] {
       const Material material{.shader = shader};
