@@ -29,7 +29,8 @@ struct StillGems {
   };
 
   explicit StillGems(Vec2 nudge = {0, 0}, float flash = 0.2f, Colour tint = {0.7f, 0.9f, 1, 1}) {
-    sketch.add(QuadShape{.sprite = sketch.sprite(), .size = {120, 160}}, {60, 80}, Colour{0.3f, 0.3f, 0.4f, 1});
+    sketch.add(QuadShape{.sprite = sketch.sprite(), .size = {120, 160}}, {60, 80},
+               Colour{0.3f, 0.3f, 0.4f, 1});
     const std::array<Gem, 10> gems{{
         {{kit::gemLook(0)}},    // faceted
         {{kit::gemLook(100)}},  // rich: fire
@@ -43,7 +44,8 @@ struct StillGems {
         {{.look = kit::gemLook(3), .blend = Blend::kAdd}, withAlpha(kWhite, 0.6f)},
     }};
     for (std::size_t i = 0; i < gems.size(); ++i) {
-      const Vec2 at = Vec2(27.3f + 46.f * float(i % 5), 40.6f + 80.f * float(i / 5)) + nudge;
+      const std::size_t row = i / 5;
+      const Vec2 at = Vec2(27.3f + 46.f * float(i % 5), 40.6f + 80.f * float(row)) + nudge;
       DrawCommand& command = sketch.add(gems[i].shape, at, gems[i].colour, 20);
       command.transform = glm::rotate(command.transform, 0.5f + 0.3f * float(i), Vec3(0.6f, 0.8f, 0.1f));
       command.clip = gems[i].clip;
@@ -86,6 +88,18 @@ TEST(GemPictures, AGemThatMovesOrChangesIsDrawnAnew) {
     ASSERT_GT(worst(direct, fresh.picture(before.sketch.list)), 10) << change.what;
     EXPECT_LE(worst(changed, direct), 1) << change.what;
   }
+}
+
+TEST(GemPictures, AFrameDrawnAsideDoesNotCount) {
+  const StillGems scene;
+  const StillGems moved({0.5f, 0});
+  OffscreenRenderer renderer;
+  renderer.drawAside(scene.sketch.list);
+  renderer.draw(scene.sketch.list);
+  EXPECT_EQ(renderer.renderer().stillGems().size(), 0u);
+  renderer.drawAside(moved.sketch.list);
+  renderer.draw(scene.sketch.list);
+  EXPECT_EQ(renderer.renderer().stillGems().size(), 10u);
 }
 
 }  // namespace

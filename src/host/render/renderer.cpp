@@ -91,6 +91,12 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
   texts_.endFrame();
 }
 
+void Renderer::drawAside(const DrawList& list, const Rect& viewport) {
+  aside_ = true;
+  draw(list, viewport);
+  aside_ = false;
+}
+
 void Renderer::plan(const DrawList& list, Vec2 viewport) {
   jobs_.clear();
   for (const DrawCommand& command : list.commands) {
@@ -108,7 +114,7 @@ void Renderer::plan(const DrawList& list, Vec2 viewport) {
     if (hidesEverything(job)) jobs_.clear();
     jobs_.push_back(job);
   }
-  findStillGems();
+  if (!aside_) findStillGems();
   markSheets();
 }
 
@@ -128,19 +134,14 @@ void Renderer::findStillGems() {
     const GemPictures::Key key =
         GemPictures::keyOf(*gem, job.command.transform, job.projection,
                            premultiplied(job.command.colour, gem->blend), job.list.reflectionIntensity);
-    job.picture = pictures_.find(key, [&] { return gems_.pixels(*gem, job.projection, GemPictures::kMargin); });
+    job.picture =
+        pictures_.find(key, [&] { return gems_.pixels(*gem, job.projection, GemPictures::kMargin); });
   }
-  // Only now is it known which pictures found room.
+  // Only now is it known which pictures found room. A gem's picture still ends a sheet, as the gem would:
+  // joined to the runs of upright pictures on either side, it made the idle title's sheets larger and a
+  // frame 11 million instructions dearer.
   for (Job& job : jobs_) {
-    const GemPictures::Picture* picture = job.picture ? pictures_.picture(*job.picture) : nullptr;
-    if (picture == nullptr) {
-      job.picture.reset();
-      continue;
-    }
-    job.upright = true;
-    const Vec2 low = glm::clamp(picture->pixels.min, Vec2(0), job.projection.viewport);
-    const Vec2 high = glm::clamp(picture->pixels.max, Vec2(0), job.projection.viewport);
-    job.area = (high.x - low.x) * (high.y - low.y);
+    if (job.picture && pictures_.picture(*job.picture) == nullptr) job.picture.reset();
   }
 }
 
@@ -302,11 +303,7 @@ void Renderer::draw(const GemShape& gem, const Job& job) {
     toClip[0][0] = 2 / viewport.x;
     toClip[1][1] = 2 / viewport.y;
     toClip[3] = {-1, -1, 0, 1};
-    SpriteBatch::State state{.program = &plain_, .texture = pictures_.texture(), .unfiltered = true};
-    if (job.inSheet && job.area >= kSmallestInSheet) {
-      state.program = &sheetPlain_;
-      state.tint = kWhite;
-    }
+    const SpriteBatch::State state{.program = &plain_, .texture = pictures_.texture(), .unfiltered = true};
     return add(state, Patch::rectangle(picture.pixels, kWholePicture), picture.uv, placed, kWhite);
   }
   batch_.flush();

@@ -31,6 +31,9 @@ class Renderer {
 
   /// Clears the bound framebuffer and draws `list` over the pixels of `viewport`.
   void draw(const DrawList& list, const Rect& viewport);
+  /// The same, but the frame does not count as one: the next frame finds no gem of it to be standing still,
+  /// as if it had never been drawn. For a benchmark that draws each frame twice.
+  void drawAside(const DrawList& list, const Rect& viewport);
 
   const TextCache& texts() const { return texts_; }
   const SpriteAtlas& sprites() const { return atlas_; }
@@ -85,6 +88,7 @@ class Renderer {
   GemPainter gems_;
   GemPictures pictures_;
   std::size_t warmedUp_ = 0;
+  bool aside_ = false;
   std::vector<Job> jobs_;
   std::vector<Patch> patches_;
 };
