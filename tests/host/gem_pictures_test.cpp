@@ -90,6 +90,30 @@ TEST(GemPictures, AGemThatMovesOrChangesIsDrawnAnew) {
   }
 }
 
+TEST(GemPictures, WhenTheTextureIsFullTheGemsOfTheFrameBeforeGiveWayToThoseOfThisOne) {
+  // Nine large gems fill the texture; nine others that take their place find room once it starts over.
+  constexpr Vec2 kLarge{900, 900};
+  const auto grid = [&](Sketch& sketch, float turn) {
+    for (int i = 0; i < 9; ++i) {
+      const Vec2 at(150.3f + 300.f * float(i % 3), 150.6f + 300.f * float(i / 3 % 3));
+      DrawCommand& command = sketch.add(GemShape{kit::gemLook(i)}, at, kWhite, 135);
+      command.transform = glm::rotate(command.transform, turn + float(i), Vec3(0.6f, 0.8f, 0.1f));
+    }
+  };
+  Sketch before(kLarge);
+  grid(before, 0.3f);
+  Sketch after(kLarge);
+  grid(after, 1.1f);
+  OffscreenRenderer renderer;
+  for (int frame = 0; frame < 3; ++frame) renderer.draw(before.list);
+  ASSERT_EQ(renderer.renderer().stillGems().size(), 9u);
+  const Bitmap direct = renderer.picture(after.list);
+  for (int frame = 1; frame < 3; ++frame) {
+    EXPECT_LE(worst(renderer.picture(after.list), direct), 1) << "frame " << frame;
+    EXPECT_EQ(renderer.renderer().stillGems().size(), 9u) << "frame " << frame;
+  }
+}
+
 TEST(GemPictures, AFrameDrawnAsideDoesNotCount) {
   const StillGems scene;
   const StillGems moved({0.5f, 0});

@@ -96,6 +96,7 @@ class GemPictures {
 
 template <class Bounds>
 std::optional<std::size_t> GemPictures::find(const Key& key, const Bounds& pixels) {
+  seen_.push_back(key.hash);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     if (!entry.dead && entry.key == key) {
@@ -103,7 +104,6 @@ std::optional<std::size_t> GemPictures::find(const Key& key, const Bounds& pixel
       return i;
     }
   }
-  seen_.push_back(key.hash);
   if (std::find(seenBefore_.begin(), seenBefore_.end(), key.hash) == seenBefore_.end()) return std::nullopt;
   const std::optional<Rect> area = pixels();
   if (!area) return std::nullopt;
