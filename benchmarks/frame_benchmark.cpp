@@ -109,17 +109,23 @@ extern "C" [[gnu::noinline]] void quillDrawAgain(OffscreenRenderer& renderer, co
 }
 
 /// Six frames of a running game, each drawn twice so that the second finds every shader ready: a steady
-/// count of instructions a frame, where times would swing with the machine's load.
+/// count of instructions a frame, where times would swing with the machine's load. The first drawing is set
+/// aside, so that the second finds still what the game would: what was the same in the frame before.
 template <typename Running>
-void drawSixFramesTwice(benchmark::State& state, Running& running, int stepsApart) {
+void drawSixFramesTwice(benchmark::State& state, Running& running, int stepsApart, int framesBefore = 0) {
   constexpr int kFrames = 6;
   OffscreenRenderer renderer;
   DrawList list;
+  for (int frame = 0; frame < framesBefore; ++frame) {
+    for (int step = 0; step < stepsApart; ++step) running.step();
+    running.scene().draw(list);
+    renderer.draw(list);
+  }
   for ([[maybe_unused]] auto iteration : state) {
     for (int frame = 0; frame < kFrames; ++frame) {
       for (int step = 0; step < stepsApart; ++step) running.step();
       running.scene().draw(list);
-      renderer.draw(list);
+      renderer.drawAside(list);
       quillDrawAgain(renderer, list);
     }
   }
@@ -133,14 +139,17 @@ void drawStill(benchmark::State& state, Mode mode) {
 enum class Idle { kTitle, kResult };
 
 /// The same count for a screen that waits for the player: six of its frames a second apart, once it has
-/// settled.
+/// settled. It has been shown for the last two seconds of that, so that what stands still on it has been
+/// seen to.
 void idleStill(benchmark::State& state, Idle screen) {
   constexpr int kSettleSteps = 600;
+  constexpr int kStepsApart = 60;
+  constexpr int kShownBefore = 2;
   Game game;
   registerByTouch(game);
   if (screen == Idle::kResult) playOneGame(game);
-  for (int step = 0; step < kSettleSteps; ++step) game.step();
-  drawSixFramesTwice(state, game, 60);
+  for (int step = 0; step < kSettleSteps - kShownBefore * kStepsApart; ++step) game.step();
+  drawSixFramesTwice(state, game, kStepsApart, kShownBefore);
 }
 
 void inMicroseconds(benchmark::internal::Benchmark* timed) { timed->Unit(benchmark::kMicrosecond); }

@@ -1,6 +1,7 @@
 #include "host/render/gem_painter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quill {
 namespace {
@@ -22,22 +23,43 @@ Vec2 seenThrough(Vec3 point, Vec3 normal, Vec3 view) {
 
 }  // namespace
 
+const GemMesh& GemPainter::meshOf(const GemLook& look) {
+  auto mesh = meshes_.find(&look);
+  if (mesh == meshes_.end()) mesh = meshes_.emplace(&look, cutGem(look)).first;
+  return mesh->second;
+}
+
+std::optional<Rect> GemPainter::pixels(const GemShape& gem, const Projection& projection, int margin) {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(-low);
+  for (const Vec3& point : meshOf(*gem.look).points) {
+    const glm::vec4 clip = projection.matrix * glm::vec4(point, 1);
+    if (clip.w <= 0) return std::nullopt;
+    const Vec2 at = projection.clipToPixels(clip);
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  if (!(low.x <= high.x && low.y <= high.y)) return std::nullopt;
+  return Rect{glm::floor(low) - float(margin), glm::ceil(high) + float(margin)};
+}
+
 void GemPainter::draw(const GemShape& gem, const Mat4& transform, const Projection& projection, Colour tint,
-                      float reflection) {
+                      float reflection, Vec2 shift, std::optional<Vec2> size) {
+  shift_ = shift;
+  target_ = size.value_or(projection.viewport);
   glm::mat3 rotation(transform);
   const float volume = glm::determinant(rotation);
   if (!std::isnormal(volume)) return;
   for (int axis = 0; axis < 3; ++axis) rotation[axis] = glm::normalize(rotation[axis]);
 
   const GemLook& look = *gem.look;
-  auto mesh = meshes_.find(&look);
-  if (mesh == meshes_.end()) mesh = meshes_.emplace(&look, cutGem(look)).first;
+  const GemMesh& mesh = meshOf(look);
 
-  findFaces(mesh->second, projection, volume < 0);
+  findFaces(mesh, projection, volume < 0);
   if (faces_.empty()) return;
   vertices_.clear();
   indices_.clear();
-  for (const Face& face : faces_) addFace(mesh->second, *face.triangle, rotation, projection);
+  for (const Face& face : faces_) addFace(mesh, *face.triangle, rotation);
 
   const Vec2 scale = projection.pixelsPerUnit();
   const gl::Program& program = programFor(gem);
@@ -49,7 +71,7 @@ void GemPainter::draw(const GemShape& gem, const Mat4& transform, const Projecti
   program.set("fire", look.fire);
   program.set("depth", look.depth);
   program.set("stepped", look.cut == Cut::kStep ? 1.f : 0.f);
-  program.set("wedges", float(mesh->second.wedges));
+  program.set("wedges", float(mesh.wedges));
   program.set("radius", std::max(scale.x, scale.y));
   program.set("key", glm::normalize(Vec3(-0.5f, 0.7f, -0.5f)) * rotation);
   program.set("flash", gem.flash);
@@ -86,8 +108,7 @@ void GemPainter::findFaces(const GemMesh& mesh, const Projection& projection, bo
   std::sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
 }
 
-void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
-                         const Projection& projection) {
+void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation) {
   const Vec3 view = Vec3(0, 0, 1) * rotation;
   const auto pixel = [&](int corner) { return Vec2(projected_[triangle.points[corner % 3]]); };
   const float area = signedArea(pixel(0), pixel(1), pixel(2));
@@ -96,7 +117,7 @@ void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle,
   for (int corner = 0; corner < 3; ++corner) {
     const Vec3 point = mesh.points[triangle.points[corner]];
     const Vec3 normal = triangle.normals[corner];
-    vertices_.push_back({projection.pixelsToClip(pixel(corner)),
+    vertices_.push_back({toTarget(pixel(corner)),
                          {0, 0, 0, 1},
                          {seenThrough(point, normal, view), Vec2(point)},
                          rotation * normal});
@@ -122,7 +143,7 @@ void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle,
     const auto fringe = GLuint(vertices_.size());
     for (const GLuint inner : {from, to}) {
       Vertex outer = vertices_[inner];
-      outer.position += outwards * 2.f / projection.viewport;
+      outer.position += outwards * 2.f / target_;
       outer.edges.w = 0;
       vertices_.push_back(outer);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -15,9 +16,12 @@ namespace quill {
 /// fringe, which spares multisampling.
 class GemPainter {
  public:
-  /// `tint` is premultiplied.
+  /// `tint` is premultiplied. The gem is drawn into a target of `size` pixels, moved by `shift`; by
+  /// default into the picture of `projection` itself.
   void draw(const GemShape& gem, const Mat4& transform, const Projection& projection, Colour tint,
-            float reflection);
+            float reflection, Vec2 shift = {0, 0}, std::optional<Vec2> size = std::nullopt);
+  /// The whole pixels that the gem may touch, or nothing if part of it lies behind the camera.
+  std::optional<Rect> pixels(const GemShape& gem, const Projection& projection, int margin);
 
  private:
   /// The attributes of gem.vert.
@@ -32,10 +36,12 @@ class GemPainter {
     float depth;
   };
 
+  const GemMesh& meshOf(const GemLook& look);
   const gl::Program& programFor(const GemShape& gem) const;
+  /// From the picture's pixels to the target's clip space.
+  Vec2 toTarget(Vec2 pixels) const { return (pixels + shift_) * 2.f / target_ - 1.f; }
   void findFaces(const GemMesh& mesh, const Projection& projection, bool mirrored);
-  void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
-               const Projection& projection);
+  void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation);
 
   /// A cut stone of one colour and no fire, as most are, and one that may have both.
   gl::Program faceted_{"gem_faceted", "gem_faceted"};
@@ -52,6 +58,8 @@ class GemPainter {
   std::vector<Face> faces_;
   std::vector<Vertex> vertices_;
   std::vector<GLuint> indices_;
+  Vec2 shift_{0};
+  Vec2 target_{1};
 };
 
 }  // namespace quill

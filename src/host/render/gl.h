@@ -106,6 +106,7 @@ class Framebuffer {
 
   void bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, name_); }
   ScreenSize size() const { return size_; }
+  GLuint texture() const { return colour_.name(); }
 
  private:
   ScreenSize size_;

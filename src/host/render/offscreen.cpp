@@ -27,12 +27,21 @@ void OffscreenRenderer::Context::makeCurrent() const {
   if (eglGetCurrentContext() != context_) eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
 }
 
-void OffscreenRenderer::draw(const DrawList& list) {
+void OffscreenRenderer::draw(const DrawList& list) { draw(list, false); }
+
+void OffscreenRenderer::drawAside(const DrawList& list) { draw(list, true); }
+
+void OffscreenRenderer::draw(const DrawList& list, bool aside) {
   context_.makeCurrent();
   const ScreenSize size{int(list.screenSize.x), int(list.screenSize.y)};
   if (!target_ || target_->size() != size) target_.emplace(size);
   target_->bind();
-  renderer_.draw(list, {{0, 0}, list.screenSize});
+  const Rect viewport{{0, 0}, list.screenSize};
+  if (aside) {
+    renderer_.drawAside(list, viewport);
+  } else {
+    renderer_.draw(list, viewport);
+  }
   glFinish();
 }
 

@@ -12,6 +12,8 @@ class OffscreenRenderer {
  public:
   /// Draws `list` at its own screen size, and waits until the last pixel is done.
   void draw(const DrawList& list);
+  /// Draws `list` as `Renderer::drawAside` does, and waits.
+  void drawAside(const DrawList& list);
   /// Draws `list` and reads it back.
   Bitmap picture(const DrawList& list);
 
@@ -33,6 +35,8 @@ class OffscreenRenderer {
     void* display_;
     void* context_ = nullptr;
   };
+
+  void draw(const DrawList& list, bool aside);
 
   Context context_;
   Renderer renderer_;

@@ -64,13 +64,14 @@ Patch cutToPicture(const Patch& patch, const Projection& projection) {
 
 void Renderer::draw(const DrawList& list, const Rect& viewport) {
   const Vec2 size = viewport.max - viewport.min;
+  plan(list, size);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  paintStillGems();
   glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(size.x), GLsizei(size.y));
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  plan(list, size);
   setTextsAhead();
   std::optional<Rect> clip;
   bool inSheet = !jobs_.empty() && jobs_.front().inSheet;
@@ -90,6 +91,12 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
   texts_.endFrame();
 }
 
+void Renderer::drawAside(const DrawList& list, const Rect& viewport) {
+  aside_ = true;
+  draw(list, viewport);
+  aside_ = false;
+}
+
 void Renderer::plan(const DrawList& list, Vec2 viewport) {
   jobs_.clear();
   for (const DrawCommand& command : list.commands) {
@@ -107,14 +114,44 @@ void Renderer::plan(const DrawList& list, Vec2 viewport) {
     if (hidesEverything(job)) jobs_.clear();
     jobs_.push_back(job);
   }
+  if (!aside_) findStillGems();
   markSheets();
 }
 
 bool Renderer::hidesEverything(const Job& job) {
   if (job.area < job.projection.viewport.x * job.projection.viewport.y || job.command.clip) return false;
+  if (!std::holds_alternative<QuadShape>(job.command.shape)) return false;
   const auto& quad = std::get<QuadShape>(job.command.shape);
   return quad.fillAmount >= 1 && premultiplied(job.command.colour, quad.blend).a == 1 &&
          atlas_.image(*quad.sprite).opaque;
+}
+
+void Renderer::findStillGems() {
+  pictures_.beginFrame();
+  for (Job& job : jobs_) {
+    const auto* gem = std::get_if<GemShape>(&job.command.shape);
+    if (gem == nullptr) continue;
+    const GemPictures::Key key =
+        GemPictures::keyOf(*gem, job.command.transform, job.projection,
+                           premultiplied(job.command.colour, gem->blend), job.list.reflectionIntensity);
+    job.picture =
+        pictures_.find(key, [&] { return gems_.pixels(*gem, job.projection, GemPictures::kMargin); });
+  }
+  // Only now is it known which pictures found room. A gem's picture still ends a sheet, as the gem would:
+  // joined to the runs of upright pictures on either side, it made the idle title's sheets larger and a
+  // frame 11 million instructions dearer.
+  for (Job& job : jobs_) {
+    if (job.picture && pictures_.picture(*job.picture) == nullptr) job.picture.reset();
+  }
+}
+
+void Renderer::paintStillGems() {
+  pictures_.paint([&](std::size_t index, Vec2 shift, Vec2 size) {
+    const auto job = std::ranges::find(jobs_, std::optional(index), &Job::picture);
+    const auto& gem = std::get<GemShape>(job->command.shape);
+    gems_.draw(gem, job->command.transform, job->projection, premultiplied(job->command.colour, gem.blend),
+               job->list.reflectionIntensity, shift, size);
+  });
 }
 
 void Renderer::markSheets() {
@@ -257,6 +294,18 @@ void Renderer::draw(const TextShape& text, const Job& job) {
 }
 
 void Renderer::draw(const GemShape& gem, const Job& job) {
+  if (job.picture) {
+    // Its texels land on the pixels one to one, and hold the gem as it is blended.
+    const GemPictures::Picture& picture = *pictures_.picture(*job.picture);
+    const Vec2 viewport = job.projection.viewport;
+    Job placed = job;
+    Mat4& toClip = placed.projection.matrix = Mat4(1);
+    toClip[0][0] = 2 / viewport.x;
+    toClip[1][1] = 2 / viewport.y;
+    toClip[3] = {-1, -1, 0, 1};
+    const SpriteBatch::State state{.program = &plain_, .texture = pictures_.texture(), .unfiltered = true};
+    return add(state, Patch::rectangle(picture.pixels, kWholePicture), picture.uv, placed, kWhite);
+  }
   batch_.flush();
   gems_.draw(gem, job.command.transform, job.projection, premultiplied(job.command.colour, gem.blend),
              job.list.reflectionIntensity);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/render/gem_painter.h"
+#include "host/render/gem_pictures.h"
 #include "host/render/quad_cutter.h"
 #include "host/render/sprite_atlas.h"
 #include "host/render/sprite_batch.h"
@@ -30,9 +31,13 @@ class Renderer {
 
   /// Clears the bound framebuffer and draws `list` over the pixels of `viewport`.
   void draw(const DrawList& list, const Rect& viewport);
+  /// The same, but the frame does not count as one: the next frame finds no gem of it to be standing still,
+  /// as if it had never been drawn. For a benchmark that draws each frame twice.
+  void drawAside(const DrawList& list, const Rect& viewport);
 
   const TextCache& texts() const { return texts_; }
   const SpriteAtlas& sprites() const { return atlas_; }
+  const GemPictures& stillGems() const { return pictures_; }
 
  private:
   /// One command of the list that is being drawn.
@@ -46,11 +51,16 @@ class Renderer {
     /// It is part of a sheet: a run of upright shapes that the driver gets all by themselves. The software
     /// renderer draws those several times faster, as long as no other shape comes near them.
     bool inSheet = false;
+    /// A gem that stands still, drawn from its picture in `pictures_`.
+    std::optional<std::size_t> picture;
   };
 
   /// Fills `jobs_` with the commands that can be seen.
   void plan(const DrawList& list, Vec2 viewport);
   bool hidesEverything(const Job& job);
+  /// Finds the gems that can be drawn as pictures of themselves.
+  void findStillGems();
+  void paintStillGems();
   void markSheets();
 
   /// How the text of `job` is to be set, unless it cannot be seen.
@@ -76,7 +86,9 @@ class Renderer {
   TextCache texts_;
   SpriteBatch batch_;
   GemPainter gems_;
+  GemPictures pictures_;
   std::size_t warmedUp_ = 0;
+  bool aside_ = false;
   std::vector<Job> jobs_;
   std::vector<Patch> patches_;
 };

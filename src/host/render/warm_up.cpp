@@ -123,10 +123,20 @@ bool Renderer::warmUp() {
       }
     });
   }
-  for (const GemLook& look : std::span(kSampleLooks).subspan(kSlowGemShaders)) {
-    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+  std::array<GemShape, kSampleLooks.size() + 1> gems{};
+  for (std::size_t i = 0; i < kSampleLooks.size(); ++i) gems[i] = {&kSampleLooks[i]};
+  gems.back() = {.look = kSampleLooks.data(), .silhouette = true};
+  for (const GemShape& gem : std::span(gems).subspan(kSlowGemShaders)) {
+    samples.emplace_back([&, gem] { drawAlone(gem); });
   }
-  samples.emplace_back([&] { drawAlone(GemShape{.look = kSampleLooks.data(), .silhouette = true}); });
+  // A gem that stands still is drawn into a picture of itself, which the driver may keep in a format of its
+  // own; drawn a second time, the gem tries its shader there. One to a frame.
+  for (const GemShape& gem : gems) {
+    samples.emplace_back([&, gem] {
+      drawAlone(gem);
+      drawAlone(gem);
+    });
+  }
   for (const std::string& shader : materialShaders()) {
     samples.emplace_back([&, shader] {
       const Material material{.shader = shader};

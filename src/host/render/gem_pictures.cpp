@@ -1,0 +1,104 @@
+#include "host/render/gem_pictures.h"
+
+#include <bit>
+#include <span>
+
+namespace quill {
+GemPictures::Key GemPictures::keyOf(const GemShape& gem, const Mat4& transform, const Projection& projection,
+                                    Colour tint, float reflection) {
+  Key key;
+  auto next = key.bits.begin();
+  const auto put = [&](std::span<const float> numbers) {
+    for (const float number : numbers) *next++ = std::bit_cast<std::uint32_t>(number);
+  };
+  const auto look = std::bit_cast<std::uint64_t>(gem.look);
+  *next++ = std::uint32_t(look);
+  *next++ = std::uint32_t(look >> 32);
+  *next++ = std::uint32_t(gem.silhouette) | std::uint32_t(gem.blend) << 1;
+  put({&gem.flash, 1});
+  put({&tint.r, 4});
+  put({&reflection, 1});
+  put({&transform[0][0], 16});
+  put({&projection.matrix[0][0], 16});
+  put({&projection.viewport.x, 2});
+  // FNV-1a.
+  key.hash = 14695981039346656037u;
+  for (const std::uint32_t word : key.bits) key.hash = (key.hash ^ word) * 1099511628211u;
+  return key;
+}
+
+void GemPictures::beginFrame() {
+  drop();
+  for (Entry& entry : entries_) entry.wanted = false;
+  seenBefore_.swap(seen_);
+  seen_.clear();
+}
+
+void GemPictures::drop() {
+  for (const Entry& entry : entries_) dropped_ |= !entry.wanted && !entry.dead;
+  std::erase_if(entries_, [](const Entry& entry) { return entry.dead || !entry.wanted; });
+}
+
+std::optional<std::size_t> GemPictures::add(const Key& key, const Rect& pixels) {
+  Entry entry{key, {pixels, {}}};
+  if (!place(entry)) {
+    if (!dropped_) return std::nullopt;
+    startOver();
+    if (!place(entry)) return std::nullopt;
+  }
+  entries_.push_back(entry);
+  return entries_.size() - 1;
+}
+
+bool GemPictures::place(Entry& entry) {
+  const glm::ivec2 size(entry.picture.pixels.max - entry.picture.pixels.min);
+  if (cursor_.x + size.x > kSide) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
+  if (cursor_.y + size.y > kSide || size.x > kSide) return false;
+  entry.picture.uv = {Vec2(cursor_) / float(kSide), Vec2(cursor_ + size) / float(kSide)};
+  entry.fresh = true;
+  cursor_.x += size.x;
+  shelfHeight_ = std::max(shelfHeight_, size.y);
+  return true;
+}
+
+// The pictures that this frame has asked for so far are placed anew, and drawn again; those that it has not
+// are given up, and are drawn anew should it ask for them after all.
+void GemPictures::startOver() {
+  cursor_ = {0, 0};
+  shelfHeight_ = 0;
+  dropped_ = false;
+  cleared_ = false;
+  for (Entry& entry : entries_) entry.dead = entry.dead || !entry.wanted || !place(entry);
+}
+
+void GemPictures::beginPainting() {
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+  glGetIntegerv(GL_VIEWPORT, viewport_.data());
+  if (!target_) target_.emplace(ScreenSize{kSide, kSide});
+  target_->bind();
+  glViewport(0, 0, kSide, kSide);
+  if (!cleared_) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    cleared_ = true;
+  }
+  // A gem cannot reach beyond its picture into another's.
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void GemPictures::paintInto(const Entry& entry) const {
+  const glm::ivec2 corner(entry.picture.uv.min * float(kSide));
+  const glm::ivec2 size(entry.picture.pixels.max - entry.picture.pixels.min);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void GemPictures::endPainting() const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer_));
+  glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+}
+
+GLuint GemPictures::texture() const { return target_->texture(); }
+
+}  // namespace quill
