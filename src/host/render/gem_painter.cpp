@@ -13,8 +13,9 @@ constexpr float kFarFromEdge = 100;
 /// How sharp a corner of the outline may be, as 1 + the cosine of its turn, and still move out to where its
 /// sides lie a pixel further out: a needle's tip would move far.
 constexpr float kSharpestMeeting = 2.f / (4.f * 4.f);
-/// The height in pixels, over a side on the outline, of the thinnest facet that is still drawn.
-constexpr float kThinnestOnOutline = 0.25f;
+/// The height in pixels, over a side on the outline, of the thinnest facet whose corners move out. Beside a
+/// thinner one, the outline keeps its corners and gets a fringe of its own.
+constexpr float kThinnestMoving = 1;
 /// Twice the area in pixels of a facet whose plane still says how to shade a pixel beside it.
 constexpr float kThinnest = 0.5f;
 /// How many times its own size beyond a facet its plane may be read.
@@ -94,25 +95,6 @@ void GemPainter::findFaces(const GemMesh& mesh, const Projection& projection, bo
     const float area = signedArea(a, b, c);
     visible_.push_back(mirrored ? area < 0 : area > 0);
   }
-  // A facet seen nearly edge on, along the outline, is left out, so that the outline runs along the facet
-  // behind it: moved out by a pixel, such a sliver would lie beside its own outline and cover the fade.
-  for (bool peeled = true; peeled;) {
-    peeled = false;
-    for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
-      if (!visible_[t]) continue;
-      const GemMesh::Triangle& triangle = mesh.triangles[t];
-      const auto pixel = [&](int corner) { return Vec2(projected_[triangle.points[corner % 3]]); };
-      const float area = std::abs(signedArea(pixel(0), pixel(1), pixel(2)));
-      for (int side = 0; side < 3; ++side) {
-        if (visible_[triangle.neighbours[side]]) continue;
-        if (area < kThinnestOnOutline * glm::length(pixel(side + 1) - pixel(side))) {
-          visible_[t] = false;
-          peeled = true;
-          break;
-        }
-      }
-    }
-  }
   for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
     if (!visible_[t]) continue;
     const GemMesh::Triangle& triangle = mesh.triangles[t];
@@ -137,6 +119,9 @@ void GemPainter::findOutline(const GemMesh& mesh) {
       const Vec2 outwards = Vec2(along.y, -along.x) * (turning / length);
       Rim& from = rims_[triangle.points[side]];
       Rim& to = rims_[triangle.points[(side + 1) % 3]];
+      const bool thin = std::abs(signedArea(pixel(0), pixel(1), pixel(2))) < kThinnestMoving * length;
+      from.pinned = from.pinned || thin;
+      to.pinned = to.pinned || thin;
       from.out = outwards;
       from.after = pixel(side + 1);
       ++from.starts;
@@ -147,7 +132,9 @@ void GemPainter::findOutline(const GemMesh& mesh) {
   }
   for (Rim& rim : rims_) {
     // A point where the outline meets itself stays where it is, and so does the tip of a needle.
-    if (rim.starts != 1 || rim.ends != 1) continue;
+    if (rim.starts != 1 || rim.ends != 1 || rim.pinned) continue;
+    // Within a corner that turns inwards, the pixels near it are too close to both sides to fade evenly.
+    if (glm::dot(rim.after - rim.before, rim.in) > 0) continue;
     const float meeting = 1 + glm::dot(rim.in, rim.out);
     if (meeting < kSharpestMeeting) continue;
     rim.shift = (rim.in + rim.out) / meeting;

@@ -43,6 +43,8 @@ class GemPainter {
     Vec2 after{0};
     /// Where the point moves to, in pixels, so that the sides beside it lie a pixel further out.
     Vec2 shift{0};
+    /// Whether a facet beside it is too thin for it to move.
+    bool pinned = false;
     bool moved = false;
   };
   /// Where a piece of a facet fades: across a side of the outline, or towards a moved point of it.
