@@ -15,8 +15,7 @@ uniform float fire;
 uniform float flash;
 uniform float reflection;
 
-out vec4 edges;   // xyz: pixels to the facet's edges; w: falls to 0 over the pixel beyond the outline, and
-                  // is over 1 within it
+out vec4 edges;   // xyz: pixels to the facet's edges; w: falls to 0 across the fringe of the outline
 out vec4 place;   // xy: where the refracted ray meets the back of the gem; zw: where it entered
 out vec3 normal;  // in the world
 flat out vec4 stoneTint;    // tint

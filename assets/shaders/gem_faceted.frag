@@ -76,11 +76,11 @@ void main() {
   stone = mix(stone, rainbow, stoneFire * inside * smoothstep(0.55, 0.9, wave(2.3 * phase + 0.31)));
 #endif
 
-  float line = clamp(1.0 - min(edges.x, min(edges.y, edges.z)), 0.0, 1.0);
+  float line = max(1.0 - min(edges.x, min(edges.y, edges.z)), 0.0);
   float glint = facet.z * (1.05 - 0.8 * gathered);
   stone = mix(stone, 0.35 * hue + 0.65, line * (0.32 + 0.3 * facing) * finish.y);
   stone = mix(stone * finish.x, vec3(1.0), glint * finish.z);
 
   stone = stone * flashTint.x + hue * flashTint.y + finish.w;
-  colour = vec4(min(stone, 1.0), 1.0) * stoneTint * min(edges.w, 1.0);
+  colour = vec4(min(stone, 1.0), 1.0) * stoneTint * edges.w;
 }

@@ -47,5 +47,5 @@ void main() {
   stone = mix(stone * (0.7 + 0.3 * reflection), vec3(1.0), (window + bounce) * reflection);
 
   stone = mix(stone * (1.0 + 0.5 * flash) + 0.35 * flash * body, vec3(1.0), flash * (0.3 + 0.7 * flash));
-  colour = vec4(min(stone, 1.0), 1.0) * stoneTint * min(edges.w, 1.0);
+  colour = vec4(min(stone, 1.0), 1.0) * stoneTint * edges.w;
 }

@@ -26,11 +26,11 @@ void main() {
   float patches = noise(2.6 * p);
   float grain = noise(11.0 * p.yx);
   float light = 0.5 + 0.55 * dot(normal, vec3(-0.55, 0.7, -0.45));
-  float worn = clamp(1.0 - min(edges.x, min(edges.y, edges.z)) / 1.2, 0.0, 1.0);
+  float worn = max(1.0 - min(edges.x, min(edges.y, edges.z)) / 1.2, 0.0);
 
   vec3 stone = mix(body * vec3(0.2, 0.2, 0.32), body * 1.1, light) * (0.72 + 0.3 * patches + 0.22 * grain);
   stone += 0.1 * worn * light;
   float vein = smoothstep(0.07, 0.015, abs(place.z + 0.6 * place.w + 0.7 * patches + 0.1 * grain - 0.5));
   stone = mix(stone, vec3(0.95, 0.78, 0.42) * (0.4 + 0.6 * light), 0.75 * vein);
-  colour = vec4(mix(stone, vec3(1.0), flash), 1.0) * stoneTint * min(edges.w, 1.0);
+  colour = vec4(mix(stone, vec3(1.0), flash), 1.0) * stoneTint * edges.w;
 }

@@ -6,4 +6,4 @@ in vec4 edges;
 flat in vec4 stoneTint;
 out vec4 colour;
 
-void main() { colour = stoneTint * min(edges.w, 1.0); }
+void main() { colour = stoneTint * edges.w; }

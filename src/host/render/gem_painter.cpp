@@ -10,19 +10,6 @@ constexpr float kRefractiveIndex = 1.9f;
 constexpr float kPavilionDepth = 0.55f;
 /// A distance in pixels at which an edge no longer shows.
 constexpr float kFarFromEdge = 100;
-/// How sharp a corner of the outline may be, as 1 + the cosine of its turn, and still move out to where its
-/// sides lie a pixel further out: a needle's tip would move far.
-constexpr float kSharpestMeeting = 2.f / (4.f * 4.f);
-/// The height in pixels, over a side on the outline, of the thinnest facet whose corners move out. Beside a
-/// thinner one, the outline keeps its corners and gets a fringe of its own.
-constexpr float kThinnestMoving = 1;
-/// Twice the area in pixels of a facet whose plane still says how to shade a pixel beside it.
-constexpr float kThinnest = 0.5f;
-/// How many times its own size beyond a facet its plane may be read.
-constexpr float kFarthestReading = 4;
-/// Points of a piece of a facet that are none of its corners: its middle, and the middle of a side.
-constexpr int kMiddle = -1;
-constexpr int kHalf = -2;
 
 /// Twice the area of a triangle; negative if it runs clockwise.
 float signedArea(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
@@ -50,7 +37,6 @@ void GemPainter::draw(const GemShape& gem, const Mat4& transform, const Projecti
   if (faces_.empty()) return;
   vertices_.clear();
   indices_.clear();
-  findOutline(mesh->second);
   for (const Face& face : faces_) addFace(mesh->second, *face.triangle, rotation, projection);
 
   const Vec2 scale = projection.pixelsPerUnit();
@@ -94,196 +80,53 @@ void GemPainter::findFaces(const GemMesh& mesh, const Projection& projection, bo
     const Vec3 c = projected_[triangle.points[2]];
     const float area = signedArea(a, b, c);
     visible_.push_back(mirrored ? area < 0 : area > 0);
-  }
-  for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
-    if (!visible_[t]) continue;
-    const GemMesh::Triangle& triangle = mesh.triangles[t];
-    faces_.push_back({&triangle, projected_[triangle.points[0]].z + projected_[triangle.points[1]].z +
-                                     projected_[triangle.points[2]].z});
+    if (visible_.back()) faces_.push_back({&triangle, a.z + b.z + c.z});
   }
   // One lobe of a heart or a star may hide another.
   std::sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
 }
 
-void GemPainter::findOutline(const GemMesh& mesh) {
-  rims_.assign(mesh.points.size(), {});
-  for (const Face& face : faces_) {
-    const GemMesh::Triangle& triangle = *face.triangle;
-    const auto pixel = [&](int corner) { return Vec2(projected_[triangle.points[corner % 3]]); };
-    const float turning = signedArea(pixel(0), pixel(1), pixel(2)) > 0 ? 1.f : -1.f;
-    for (int side = 0; side < 3; ++side) {
-      if (visible_[triangle.neighbours[side]]) continue;
-      const Vec2 along = pixel(side + 1) - pixel(side);
-      const float length = glm::length(along);
-      if (length == 0) continue;
-      const Vec2 outwards = Vec2(along.y, -along.x) * (turning / length);
-      Rim& from = rims_[triangle.points[side]];
-      Rim& to = rims_[triangle.points[(side + 1) % 3]];
-      const bool thin = std::abs(signedArea(pixel(0), pixel(1), pixel(2))) < kThinnestMoving * length;
-      from.pinned = from.pinned || thin;
-      to.pinned = to.pinned || thin;
-      from.out = outwards;
-      from.after = pixel(side + 1);
-      ++from.starts;
-      to.in = outwards;
-      to.before = pixel(side);
-      ++to.ends;
-    }
-  }
-  for (Rim& rim : rims_) {
-    // A point where the outline meets itself stays where it is, and so does the tip of a needle.
-    if (rim.starts != 1 || rim.ends != 1 || rim.pinned) continue;
-    // Within a corner that turns inwards, the pixels near it are too close to both sides to fade evenly.
-    if (glm::dot(rim.after - rim.before, rim.in) > 0) continue;
-    const float meeting = 1 + glm::dot(rim.in, rim.out);
-    if (meeting < kSharpestMeeting) continue;
-    rim.shift = (rim.in + rim.out) / meeting;
-    rim.moved = true;
-  }
-}
-
-float GemPainter::toOutline(const Rim& rim, Vec2 point, Vec2 at) {
-  const auto toSide = [at](Vec2 from, Vec2 to, Vec2 outwards) {
-    const Vec2 along = to - from;
-    const float part = glm::clamp(glm::dot(at - from, along) / std::max(glm::dot(along, along), 1e-12f), 0.f, 1.f);
-    const float distance = glm::length(at - (from + part * along));
-    return glm::dot(at - from, outwards) > 0 ? -distance : distance;
-  };
-  const float before = toSide(rim.before, point, rim.in);
-  const float after = toSide(point, rim.after, rim.out);
-  // Within a corner that turns inwards, a pixel needs to be within one of its sides only.
-  const bool convex = glm::dot(rim.after - point, rim.in) <= 0;
-  return convex ? std::min(before, after) : std::max(before, after);
-}
-
 void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
                          const Projection& projection) {
   const Vec3 view = Vec3(0, 0, 1) * rotation;
-  std::array<Vec2, 3> corners{};
-  std::array<Vec2, 3> moved{};
-  std::array<bool, 3> shifted{};
-  std::array<bool, 3> outline{};
-  std::array<glm::vec4, 3> places{};
-  std::array<Vec3, 3> normals{};
+  const auto pixel = [&](int corner) { return Vec2(projected_[triangle.points[corner % 3]]); };
+  const float area = signedArea(pixel(0), pixel(1), pixel(2));
+
+  const auto first = GLuint(vertices_.size());
   for (int corner = 0; corner < 3; ++corner) {
-    const Rim& rim = rims_[triangle.points[corner]];
-    corners[corner] = Vec2(projected_[triangle.points[corner]]);
-    moved[corner] = corners[corner] + rim.shift;
-    shifted[corner] = rim.moved;
-    outline[corner] = !visible_[triangle.neighbours[corner]];
     const Vec3 point = mesh.points[triangle.points[corner]];
     const Vec3 normal = triangle.normals[corner];
-    places[corner] = {seenThrough(point, normal, view), Vec2(point)};
-    normals[corner] = rotation * normal;
+    vertices_.push_back({projection.pixelsToClip(pixel(corner)),
+                         {0, 0, 0, 1},
+                         {seenThrough(point, normal, view), Vec2(point)},
+                         rotation * normal});
+    indices_.push_back(first + corner);
   }
-  const float area = signedArea(corners[0], corners[1], corners[2]);
-  const float turning = area > 0 ? 1.f : -1.f;
-  std::array<Vec2, 3> sides{};
-  std::array<float, 3> lengths{};
+
   for (int side = 0; side < 3; ++side) {
-    sides[side] = corners[(side + 1) % 3] - corners[side];
-    lengths[side] = std::max(glm::length(sides[side]), 1e-6f);
-  }
-  // Pixels inwards from the line through a side.
-  const auto inwards = [&](int side, Vec2 at) {
-    const Vec2 from = at - corners[side];
-    return (sides[side].x * from.y - sides[side].y * from.x) * turning / lengths[side];
-  };
-
-  // What lies outside the facet is read from its plane, except where the facet is so thin that its plane
-  // says little about a pixel beside it.
-  const auto vertexAt = [&](Vec2 at, int corner, float fade) {
-    std::array<float, 3> weights{};
-    bool steady = std::abs(area) > kThinnest;
-    for (int i = 0; i < 3 && steady; ++i) {
-      weights[i] = signedArea(at, corners[(i + 1) % 3], corners[(i + 2) % 3]) / area;
-      steady = std::abs(weights[i]) < kFarthestReading;
-    }
-    if (!steady) {
-      weights = {};
-      weights[std::max(corner, 0)] = 1;
-    }
-    Vertex vertex{projection.pixelsToClip(at), {0, 0, 0, fade}, {0, 0, 0, 0}, Vec3(0)};
-    for (int i = 0; i < 3; ++i) {
-      vertex.place += weights[i] * places[i];
-      vertex.normal += weights[i] * normals[i];
-      vertex.edges[i] = triangle.creased[i] ? inwards(i, at) : kFarFromEdge;
-    }
-    indices_.push_back(GLuint(vertices_.size()));
-    vertices_.push_back(vertex);
-  };
-
-  // One piece of the facet, with the corners `points` (or kMiddle, or kHalf for the middle of a side) at
-  // `at`, fading as `fade` says.
-  const auto addPiece = [&](const std::array<Vec2, 3>& at, const std::array<int, 3>& points, Fade fade) {
-    std::array<float, 3> opacity{1, 1, 1};
-    if (fade.side >= 0) {
-      for (int i = 0; i < 3; ++i) opacity[i] = 1 + inwards(fade.side, at[i]);
-    } else if (fade.corner >= 0) {
-      bool within = true;
-      for (int i = 0; i < 3; ++i) {
-        opacity[i] = 1 + toOutline(rims_[triangle.points[fade.corner]], corners[fade.corner], at[i]);
-        const bool inner = points[i] == kMiddle || (points[i] >= 0 && !shifted[points[i]]);
-        within = within && (!inner || opacity[i] >= 1);
-      }
-      // Where the outline folds over the gem, as a lobe's does over another, the sides beside a point say
-      // little about what lies within; the fade then goes by the distance to the point.
-      if (!within) {
-        for (int i = 0; i < 3; ++i) opacity[i] = glm::length(at[i] - moved[fade.corner]);
-      }
-    }
-    for (float& value : opacity) value = std::max(value, 0.f);
-    for (int i = 0; i < 3; ++i) vertexAt(at[i], points[i], opacity[i]);
-  };
-
-  // Beside a point of the outline that stays where it is, the fade reaches out as far as elsewhere.
-  for (int side = 0; side < 3; ++side) {
-    const int next = (side + 1) % 3;
-    if (!outline[side] || (shifted[side] && shifted[next])) continue;
-    const Vec2 outwards = Vec2(sides[side].y, -sides[side].x) * (turning / lengths[side]);
-    const Fade across{.side = side};
-    if (shifted[side]) {
-      addPiece({moved[side], corners[next], corners[next] + outwards}, {side, next, next}, across);
-    } else if (shifted[next]) {
-      addPiece({corners[side], moved[next], corners[side] + outwards}, {side, next, side}, across);
+    const Vec2 along = pixel(side + 1) - pixel(side);
+    const float length = glm::length(along);
+    if (triangle.creased[side]) {
+      vertices_[first + (side + 2) % 3].edges[side] = std::abs(area) / length;
     } else {
-      addPiece({corners[side], corners[next], corners[next] + outwards}, {side, next, next}, across);
-      addPiece({corners[side], corners[next] + outwards, corners[side] + outwards}, {side, next, side}, across);
+      for (int corner = 0; corner < 3; ++corner) vertices_[first + corner].edges[side] = kFarFromEdge;
     }
   }
 
-  const auto onOutline = [&](int corner) { return outline[corner] || outline[(corner + 2) % 3]; };
-  int fades = 0;
-  Fade only;
-  for (int i = 0; i < 3; ++i) {
-    if (outline[i]) {
-      ++fades;
-      only = {.side = i};
-    } else if (shifted[i] && !onOutline(i)) {
-      ++fades;
-      only = {.corner = i};
-    }
-  }
-  if (fades <= 1) {
-    addPiece(moved, {0, 1, 2}, only);
-    return;
-  }
-
-  // A facet that fades two ways is cut from its middle into pieces that fade one way each. A side between
-  // two moved points that is not on the outline is cut in two, which its neighbour does alike.
-  const Vec2 middle = (moved[0] + moved[1] + moved[2]) / 3.f;
   for (int side = 0; side < 3; ++side) {
-    const int next = (side + 1) % 3;
-    if (shifted[side] && shifted[next] && !outline[side]) {
-      const Vec2 half = (moved[side] + moved[next]) * 0.5f;
-      addPiece({middle, moved[side], half}, {kMiddle, side, kHalf}, {.corner = side});
-      addPiece({middle, half, moved[next]}, {kMiddle, kHalf, next}, {.corner = next});
-    } else if (outline[side]) {
-      addPiece({middle, moved[side], moved[next]}, {kMiddle, side, next}, {.side = side});
-    } else {
-      const int corner = shifted[side] ? side : shifted[next] ? next : -1;
-      addPiece({middle, moved[side], moved[next]}, {kMiddle, side, next}, {.corner = corner});
+    if (visible_[triangle.neighbours[side]]) continue;
+    const Vec2 along = glm::normalize(pixel(side + 1) - pixel(side));
+    const Vec2 outwards = Vec2(along.y, -along.x) * (area > 0 ? 1.f : -1.f);
+    const GLuint from = first + side;
+    const GLuint to = first + (side + 1) % 3;
+    const auto fringe = GLuint(vertices_.size());
+    for (const GLuint inner : {from, to}) {
+      Vertex outer = vertices_[inner];
+      outer.position += outwards * 2.f / projection.viewport;
+      outer.edges.w = 0;
+      vertices_.push_back(outer);
     }
+    indices_.insert(indices_.end(), {from, fringe, to, to, fringe, fringe + 1});
   }
 }
 
