@@ -35,7 +35,7 @@ class GemPainter {
   const gl::Program& programFor(const GemShape& gem) const;
   void findFaces(const GemMesh& mesh, const Projection& projection, bool mirrored);
   void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
-               const Projection& projection);
+               const Vec3& view, const Projection& projection);
 
   /// A cut stone of one colour and no fire, as most are, and one that may have both.
   gl::Program faceted_{"gem_faceted", "gem_faceted"};
@@ -48,7 +48,9 @@ class GemPainter {
 
   // Of the gem being drawn; kept for their memory.
   std::vector<Vec3> projected_;
-  std::vector<bool> visible_;
+  std::vector<Vec2> clipped_;
+  /// Not a vector<bool>, which would be read a bit at a time.
+  std::vector<char> visible_;
   std::vector<Face> faces_;
   std::vector<Vertex> vertices_;
   std::vector<GLuint> indices_;
