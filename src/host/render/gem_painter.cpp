@@ -1,6 +1,7 @@
 #include "host/render/gem_painter.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quill {
 namespace {
@@ -90,8 +91,10 @@ void GemPainter::findFaces(const GemMesh& mesh, const Projection& projection, bo
 
 void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
                          const Vec3& view, const Projection& projection) {
-  const auto pixel = [&](int corner) { return Vec2(projected_[triangle.points[corner % 3]]); };
-  const float area = signedArea(pixel(0), pixel(1), pixel(2));
+  const std::array<Vec2, 3> pixels{Vec2(projected_[triangle.points[0]]), Vec2(projected_[triangle.points[1]]),
+                                   Vec2(projected_[triangle.points[2]])};
+  const auto pixel = [&pixels](int corner) { return pixels[corner % 3]; };
+  const float area = signedArea(pixels[0], pixels[1], pixels[2]);
 
   // A cut stone's facet is flat, and its corners share their normal and so the way light bends in it.
   const bool flat = triangle.normals[0] == triangle.normals[1] && triangle.normals[1] == triangle.normals[2];
