@@ -107,8 +107,8 @@ void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle,
       inside = glm::refract(view, triangle.normals[corner], 1 / kRefractiveIndex);
       normal = rotation * triangle.normals[corner];
     }
-    vertices_.push_back({clipped_[triangle.points[corner]], {0, 0, 0, 1}, {seenThrough(point, inside), Vec2(point)},
-                         normal});
+    vertices_.push_back(
+        {clipped_[triangle.points[corner]], {0, 0, 0, 1}, {seenThrough(point, inside), Vec2(point)}, normal});
     indices_.push_back(first + corner);
   }
 
