@@ -1,6 +1,7 @@
 #include "host/render/gem_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace quill {
@@ -15,9 +16,8 @@ constexpr float kFarFromEdge = 100;
 /// Twice the area of a triangle; negative if it runs clockwise.
 float signedArea(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-/// Where a ray along `view` that enters at `point` meets the back of the gem.
-Vec2 seenThrough(Vec3 point, Vec3 normal, Vec3 view) {
-  const Vec3 inside = glm::refract(view, normal, 1 / kRefractiveIndex);
+/// Where a ray that has entered at `point` and bent to `inside` meets the back of the gem.
+Vec2 seenThrough(Vec3 point, Vec3 inside) {
   return Vec2(point) + Vec2(inside) * (kPavilionDepth - point.z) / std::max(std::abs(inside.z), 0.7f);
 }
 
@@ -59,7 +59,8 @@ void GemPainter::draw(const GemShape& gem, const Mat4& transform, const Projecti
   if (faces_.empty()) return;
   vertices_.clear();
   indices_.clear();
-  for (const Face& face : faces_) addFace(mesh, *face.triangle, rotation);
+  const Vec3 view = Vec3(0, 0, 1) * rotation;
+  for (const Face& face : faces_) addFace(mesh, *face.triangle, rotation, view);
 
   const Vec2 scale = projection.pixelsPerUnit();
   const gl::Program& program = programFor(gem);
@@ -89,12 +90,14 @@ const gl::Program& GemPainter::programFor(const GemShape& gem) const {
 
 void GemPainter::findFaces(const GemMesh& mesh, const Projection& projection, bool mirrored) {
   projected_.clear();
+  clipped_.clear();
   visible_.clear();
   faces_.clear();
   for (const Vec3& point : mesh.points) {
     const glm::vec4 clip = projection.matrix * glm::vec4(point, 1);
     if (clip.w <= 0) return;
     projected_.emplace_back(projection.clipToPixels(clip), clip.z);
+    clipped_.push_back(toTarget(Vec2(projected_.back())));
   }
   for (const GemMesh::Triangle& triangle : mesh.triangles) {
     const Vec3 a = projected_[triangle.points[0]];
@@ -102,32 +105,38 @@ void GemPainter::findFaces(const GemMesh& mesh, const Projection& projection, bo
     const Vec3 c = projected_[triangle.points[2]];
     const float area = signedArea(a, b, c);
     visible_.push_back(mirrored ? area < 0 : area > 0);
-    if (visible_.back()) faces_.push_back({&triangle, a.z + b.z + c.z});
+    if (visible_.back() != 0) faces_.push_back({&triangle, a.z + b.z + c.z});
   }
   // One lobe of a heart or a star may hide another.
   std::sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
 }
 
-void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation) {
-  const Vec3 view = Vec3(0, 0, 1) * rotation;
-  const auto pixel = [&](int corner) { return Vec2(projected_[triangle.points[corner % 3]]); };
-  const float area = signedArea(pixel(0), pixel(1), pixel(2));
+void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
+                         const Vec3& view) {
+  const std::array<Vec2, 3> pixels{Vec2(projected_[triangle.points[0]]), Vec2(projected_[triangle.points[1]]),
+                                   Vec2(projected_[triangle.points[2]])};
+  const auto pixel = [&pixels](int corner) { return pixels[corner % 3]; };
+  const float area = signedArea(pixels[0], pixels[1], pixels[2]);
 
+  // A cut stone's facet is flat, and its corners share their normal and so the way light bends in it.
+  const bool flat = triangle.normals[0] == triangle.normals[1] && triangle.normals[1] == triangle.normals[2];
   const auto first = GLuint(vertices_.size());
+  Vec3 inside{};
+  Vec3 normal{};
   for (int corner = 0; corner < 3; ++corner) {
     const Vec3 point = mesh.points[triangle.points[corner]];
-    const Vec3 normal = triangle.normals[corner];
-    vertices_.push_back({toTarget(pixel(corner)),
-                         {0, 0, 0, 1},
-                         {seenThrough(point, normal, view), Vec2(point)},
-                         rotation * normal});
+    if (corner == 0 || !flat) {
+      inside = glm::refract(view, triangle.normals[corner], 1 / kRefractiveIndex);
+      normal = rotation * triangle.normals[corner];
+    }
+    vertices_.push_back(
+        {clipped_[triangle.points[corner]], {0, 0, 0, 1}, {seenThrough(point, inside), Vec2(point)}, normal});
     indices_.push_back(first + corner);
   }
 
   for (int side = 0; side < 3; ++side) {
-    const Vec2 along = pixel(side + 1) - pixel(side);
-    const float length = glm::length(along);
     if (triangle.creased[side]) {
+      const float length = glm::length(pixel(side + 1) - pixel(side));
       vertices_[first + (side + 2) % 3].edges[side] = std::abs(area) / length;
     } else {
       for (int corner = 0; corner < 3; ++corner) vertices_[first + corner].edges[side] = kFarFromEdge;
@@ -135,7 +144,7 @@ void GemPainter::addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle,
   }
 
   for (int side = 0; side < 3; ++side) {
-    if (visible_[triangle.neighbours[side]]) continue;
+    if (visible_[triangle.neighbours[side]] != 0) continue;
     const Vec2 along = glm::normalize(pixel(side + 1) - pixel(side));
     const Vec2 outwards = Vec2(along.y, -along.x) * (area > 0 ? 1.f : -1.f);
     const GLuint from = first + side;

@@ -41,7 +41,8 @@ class GemPainter {
   /// From the picture's pixels to the target's clip space.
   Vec2 toTarget(Vec2 pixels) const { return (pixels + shift_) * 2.f / target_ - 1.f; }
   void findFaces(const GemMesh& mesh, const Projection& projection, bool mirrored);
-  void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation);
+  void addFace(const GemMesh& mesh, const GemMesh::Triangle& triangle, const glm::mat3& rotation,
+               const Vec3& view);
 
   /// A cut stone of one colour and no fire, as most are, and one that may have both.
   gl::Program faceted_{"gem_faceted", "gem_faceted"};
@@ -54,7 +55,9 @@ class GemPainter {
 
   // Of the gem being drawn; kept for their memory.
   std::vector<Vec3> projected_;
-  std::vector<bool> visible_;
+  std::vector<Vec2> clipped_;
+  /// Not a vector<bool>, which would be read a bit at a time.
+  std::vector<char> visible_;
   std::vector<Face> faces_;
   std::vector<Vertex> vertices_;
   std::vector<GLuint> indices_;
