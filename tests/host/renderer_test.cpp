@@ -138,6 +138,37 @@ TEST(Renderer, FillsKeepTheirPartWithOrWithoutABorder) {
   }
 }
 
+/// A picture of light/ adds to what lies beneath it, drawn in the normal way and untinted, just as the glow
+/// that it bakes would in its colour.
+TEST(Renderer, ALightPictureAddsAsTheGlowItBakes) {
+  struct Case {
+    const char* light;
+    Colour glow;
+  };
+  constexpr Vec2 kLarge{400, 400};
+  for (const Case& c : {Case{"light/logo_halo", rgb(0xa070ff, 0.4f)}, Case{"light/gold_glow", rgb(0xf0c869, 0.28f)}}) {
+    const auto over = [&](const QuadShape& quad, Colour colour, float side) {
+      Sketch sketch(kLarge);
+      sketch.add(QuadShape{sketch.sprite(), kLarge}, kLarge / 2.f, rgb(0x406080));
+      sketch.add(QuadShape{quad.sprite, Vec2(side), quad.blend}, kLarge / 2.f, colour);
+      return render(sketch.list);
+    };
+    const Sprite light = c.light;
+    const Sprite glow = "fx/glow";
+    // Large enough for a sheet, and small enough for the usual way.
+    for (const float side : {400.f, 120.f}) {
+      const Bitmap baked = over({&light, {}}, kWhite, side);
+      const Bitmap tinted = over({&glow, {}, Blend::kAdd}, c.glow, side);
+      int worst = 0;
+      for (std::size_t i = 0; i < baked.pixels.size(); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+          worst = std::max(worst, std::abs(baked.pixels[i].*channel - tinted.pixels[i].*channel));
+      }
+      EXPECT_LE(worst, 2) << c.light << " at " << side;
+    }
+  }
+}
+
 TEST(Renderer, ASpriteStandsUprightInItsOwnColours) {
   const Bitmap picture = iconAt({128, 128});
   EXPECT_THAT(picture.at(64, 50), Shows(0xf5243f));

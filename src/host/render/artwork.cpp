@@ -70,6 +70,11 @@ Artwork Artwork::load(const std::string& name) {
     for (const Bitmap& level : art.levels)
       art.insides.push_back({level.opaqueInset(), level.steepnessInward()});
   }
+  if (name.starts_with(kLightFolder)) {
+    for (Bitmap& level : art.levels) {
+      for (Pixel& pixel : level.pixels) pixel.a = 0;
+    }
+  }
   return art;
 }
 
