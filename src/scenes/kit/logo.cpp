@@ -13,7 +13,7 @@ Logo logo(GameObject& parent, Vec2 at) {
 
   GameObject& halo = object.addChild("halo", kHeart);
   // The glow in violet, baked: of everything on the title it covers the most.
-  picture(halo, "light/logo_halo", {0, 0}, Vec2(900));
+  picture(halo, "light/violet_glow", {0, 0}, Vec2(900));
   spin(picture(halo, "logo/dial", {0, 0}, Vec2(500)).object(), -90);
 
   GameObject& quill = object.addChild("quill", kHeart);
