@@ -146,8 +146,9 @@ TEST(Renderer, ALightPictureAddsAsTheGlowItBakes) {
     Colour glow;
   };
   constexpr Vec2 kLarge{400, 400};
-  for (const Case& c : {Case{"light/violet_glow", rgb(0xa070ff, 0.4f)}, Case{"light/gold_glow", rgb(0xf0c869, 0.28f)},
-                      Case{"light/faint_gold_glow", rgb(0xf0c869, 0.22f)}}) {
+  for (const Case& c :
+       {Case{"light/violet_glow", rgb(0xa070ff, 0.4f)}, Case{"light/gold_glow", rgb(0xf0c869, 0.28f)},
+        Case{"light/faint_gold_glow", rgb(0xf0c869, 0.22f)}}) {
     const auto over = [&](const QuadShape& quad, Colour colour, float side) {
       Sketch sketch(kLarge);
       sketch.add(QuadShape{sketch.sprite(), kLarge}, kLarge / 2.f, rgb(0x406080));

@@ -17,9 +17,9 @@ namespace quill {
 struct Artwork {
   /// In pixels. A picture with a longer side gets a texture of its own.
   static constexpr int kLargestSmall = 256;
-  /// A picture in here is light: it keeps its colours and loses its alpha, so that it adds to what lies beneath
-  /// it when drawn in the normal way. Untinted, it then takes the fastest way of a sheet, where a light of
-  /// one colour drawn additively would be tinted.
+  /// A picture in here is light: it keeps its colours and loses its alpha, so that it adds to what lies
+  /// beneath it when drawn in the normal way. Untinted, it then takes the fastest way of a sheet, where a
+  /// light of one colour drawn additively would be tinted.
   static constexpr std::string_view kLightFolder = "light/";
 
   /// A file that is missing or damaged is a `FatalError`.
