@@ -258,6 +258,43 @@ TEST(Renderer, EveryPictureOfTheGameIsDrawnAsItWasRasterised) {
   }
 }
 
+/// Light of half strength or less takes the faintest texels to nothing, and a picture drawn so is trimmed
+/// closer; but what it shows, it shows in full.
+TEST(Renderer, EveryPictureOfTheGameShowsAllOfItsFaintLight) {
+  for (const std::string& name : artworkNames()) {
+    const Bitmap wanted = Artwork::load(name).levels.front();
+    const Vec2 size(wanted.width, wanted.height);
+    Sketch sketch(size);
+    sketch.add(QuadShape{sketch.sprite(name.c_str()), size, Blend::kAdd}, size / 2.f, rgb(0xffffff, 0.5f));
+    const Bitmap picture = render(sketch.list);
+    int worst = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+        worst = std::max(worst, std::abs(2 * picture.pixels[i].*channel - wanted.pixels[i].*channel));
+    }
+    EXPECT_LE(worst, 2) << name;
+  }
+}
+
+TEST(Hull, LeavesOutWhatIsFainterThanItIsAskedFor) {
+  Bitmap picture(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const float distance = glm::length(Vec2(x, y) + 0.5f - 20.f);
+      const std::uint8_t value = distance < 8 ? 200 : distance < 16 ? 1 : 0;
+      picture.at(x, y) = {value, value, value, value};
+    }
+  }
+  const Hull all = Hull::around(picture);
+  const Hull bright = Hull::around(picture, 2);
+  for (std::size_t i = 0; i < Hull::kDirections.size(); ++i) {
+    const float toEdge = glm::length(Hull::kDirections[i]);
+    EXPECT_NEAR(all.reach[i] / toEdge, 16.5f / 40, 0.03f) << i;
+    EXPECT_NEAR(bright.reach[i] / toEdge, 8.5f / 40, 0.03f) << i;
+  }
+  EXPECT_NEAR(bright.farthest, 8.f / 40, 0.04f);
+}
+
 /// Turned, a picture is trimmed to its octagon or ring; upright and large, only to its rectangle. Light
 /// shows a pixel that is drawn twice as well as one that is left out.
 TEST(Renderer, EveryPictureOfTheGameKeepsAllItShowsWhenTrimmed) {

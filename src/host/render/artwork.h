@@ -31,6 +31,8 @@ struct Artwork {
   std::vector<Bitmap> levels;
   bool opaque = false;
   Hull hull;
+  /// Leaving out the texels of 1 in 255, which light of half strength or less takes to nothing.
+  Hull faintHull;
   /// Of the finest level.
   int steepness = 0;
   /// What a nine-slice stretches: for each level of a picture that is not opaque, how many texels in from
