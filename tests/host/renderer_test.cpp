@@ -138,6 +138,39 @@ TEST(Renderer, FillsKeepTheirPartWithOrWithoutABorder) {
   }
 }
 
+/// A picture of light/ adds to what lies beneath it, drawn in the normal way and untinted, just as the glow
+/// that it bakes would in its colour.
+TEST(Renderer, ALightPictureAddsAsTheGlowItBakes) {
+  struct Case {
+    const char* light;
+    Colour glow;
+  };
+  constexpr Vec2 kLarge{400, 400};
+  for (const Case& c :
+       {Case{"light/violet_glow", rgb(0xa070ff, 0.4f)}, Case{"light/gold_glow", rgb(0xf0c869, 0.28f)},
+        Case{"light/faint_gold_glow", rgb(0xf0c869, 0.22f)}}) {
+    const auto over = [&](const QuadShape& quad, Colour colour, float side) {
+      Sketch sketch(kLarge);
+      sketch.add(QuadShape{sketch.sprite(), kLarge}, kLarge / 2.f, rgb(0x406080));
+      sketch.add(QuadShape{quad.sprite, Vec2(side), quad.blend}, kLarge / 2.f, colour);
+      return render(sketch.list);
+    };
+    const Sprite light = c.light;
+    const Sprite glow = "fx/glow";
+    // Large enough for a sheet, and small enough for the usual way.
+    for (const float side : {400.f, 120.f}) {
+      const Bitmap baked = over({&light, {}}, kWhite, side);
+      const Bitmap tinted = over({&glow, {}, Blend::kAdd}, c.glow, side);
+      int worst = 0;
+      for (std::size_t i = 0; i < baked.pixels.size(); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+          worst = std::max(worst, std::abs(baked.pixels[i].*channel - tinted.pixels[i].*channel));
+      }
+      EXPECT_LE(worst, 2) << c.light << " at " << side;
+    }
+  }
+}
+
 TEST(Renderer, ASpriteStandsUprightInItsOwnColours) {
   const Bitmap picture = iconAt({128, 128});
   EXPECT_THAT(picture.at(64, 50), Shows(0xf5243f));
@@ -223,6 +256,43 @@ TEST(Renderer, EveryPictureOfTheGameIsDrawnAsItWasRasterised) {
     const Bitmap wanted = Artwork::load(name).levels.front();
     EXPECT_LT(difference(drawn(name, {wanted.width, wanted.height}), wanted), 0.1) << name;
   }
+}
+
+/// Light of half strength or less takes the faintest texels to nothing, and a picture drawn so is trimmed
+/// closer; but what it shows, it shows in full.
+TEST(Renderer, EveryPictureOfTheGameShowsAllOfItsFaintLight) {
+  for (const std::string& name : artworkNames()) {
+    const Bitmap wanted = Artwork::load(name).levels.front();
+    const Vec2 size(wanted.width, wanted.height);
+    Sketch sketch(size);
+    sketch.add(QuadShape{sketch.sprite(name.c_str()), size, Blend::kAdd}, size / 2.f, rgb(0xffffff, 0.5f));
+    const Bitmap picture = render(sketch.list);
+    int worst = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+        worst = std::max(worst, std::abs(2 * picture.pixels[i].*channel - wanted.pixels[i].*channel));
+    }
+    EXPECT_LE(worst, 2) << name;
+  }
+}
+
+TEST(Hull, LeavesOutWhatIsFainterThanItIsAskedFor) {
+  Bitmap picture(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const float distance = glm::length(Vec2(x, y) + 0.5f - 20.f);
+      const std::uint8_t value = distance < 8 ? 200 : distance < 16 ? 1 : 0;
+      picture.at(x, y) = {value, value, value, value};
+    }
+  }
+  const Hull all = Hull::around(picture);
+  const Hull bright = Hull::around(picture, 2);
+  for (std::size_t i = 0; i < Hull::kDirections.size(); ++i) {
+    const float toEdge = glm::length(Hull::kDirections[i]);
+    EXPECT_NEAR(all.reach[i] / toEdge, 16.5f / 40, 0.03f) << i;
+    EXPECT_NEAR(bright.reach[i] / toEdge, 8.5f / 40, 0.03f) << i;
+  }
+  EXPECT_NEAR(bright.farthest, 8.f / 40, 0.04f);
 }
 
 /// Turned, a picture is trimmed to its octagon or ring; upright and large, only to its rectangle. Light

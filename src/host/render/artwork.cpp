@@ -62,6 +62,7 @@ Artwork Artwork::load(const std::string& name) {
   const auto& pixels = art.levels.front().pixels;
   art.opaque = std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
   art.hull = Hull::around(art.levels.front());
+  art.faintHull = Hull::around(art.levels.front(), 2);
   art.steepness = art.levels.front().steepness();
   while (std::min(art.levels.back().width, art.levels.back().height) >= 2 * kSmallestLevel) {
     art.levels.push_back(art.levels.back().halved());
@@ -69,6 +70,11 @@ Artwork Artwork::load(const std::string& name) {
   if (!art.opaque) {
     for (const Bitmap& level : art.levels)
       art.insides.push_back({level.opaqueInset(), level.steepnessInward()});
+  }
+  if (name.starts_with(kLightFolder)) {
+    for (Bitmap& level : art.levels) {
+      for (Pixel& pixel : level.pixels) pixel.a = 0;
+    }
   }
   return art;
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace quill {
 struct Artwork {
   /// In pixels. A picture with a longer side gets a texture of its own.
   static constexpr int kLargestSmall = 256;
+  /// A picture in here is light: it keeps its colours and loses its alpha, so that it adds to what lies
+  /// beneath it when drawn in the normal way. Untinted, it then takes the fastest way of a sheet, where a
+  /// light of one colour drawn additively would be tinted.
+  static constexpr std::string_view kLightFolder = "light/";
 
   /// A file that is missing or damaged is a `FatalError`.
   static Artwork load(const std::string& name);
@@ -26,6 +31,8 @@ struct Artwork {
   std::vector<Bitmap> levels;
   bool opaque = false;
   Hull hull;
+  /// Leaving out the texels of 1 in 255, which light of half strength or less takes to nothing.
+  Hull faintHull;
   /// Of the finest level.
   int steepness = 0;
   /// What a nine-slice stretches: for each level of a picture that is not opaque, how many texels in from

@@ -4,7 +4,7 @@
 
 namespace quill {
 
-Hull Hull::around(const Bitmap& bitmap) {
+Hull Hull::around(const Bitmap& bitmap, int faintest) {
   const Vec2 size(bitmap.width, bitmap.height);
   Hull hull;
   hull.reach.fill(-1);
@@ -18,16 +18,20 @@ Hull Hull::around(const Bitmap& bitmap) {
       hull.reach[i] = std::max(hull.reach[i], glm::dot((middle + kDirections[i]) / size, kDirections[i]));
     }
   };
+  const auto faint = [&](int x, int y) {
+    const Pixel pixel = bitmap.at(x, y);
+    return std::max({pixel.r, pixel.g, pixel.b, pixel.a}) < faintest;
+  };
   for (int y = 0; y < bitmap.height; ++y) {
     int left = 0;
     int right = bitmap.width - 1;
-    while (left <= right && bitmap.at(left, y).a == 0) ++left;
+    while (left <= right && faint(left, y)) ++left;
     if (left > right) continue;
-    while (bitmap.at(right, y).a == 0) --right;
+    while (faint(right, y)) --right;
     include(left, y);
     include(right, y);
     for (int x = left; x <= right; ++x) {
-      if (bitmap.at(x, y).a == 0) continue;
+      if (faint(x, y)) continue;
       const float distance = glm::length((Vec2(x, y) + 0.5f) / size - 0.5f);
       hull.nearest = std::min(hull.nearest, distance - spread);
       hull.farthest = std::max(hull.farthest, distance + spread);

@@ -13,7 +13,8 @@ struct Hull {
   static constexpr std::array<Vec2, 8> kDirections{
       {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
 
-  static Hull around(const Bitmap& bitmap);
+  /// Around the pixels of `bitmap` of which some channel reaches `faintest`.
+  static Hull around(const Bitmap& bitmap, int faintest = 1);
 
   /// The largest dot product of a visible point with each direction, the picture running from -0.5 to 0.5.
   std::array<float, 8> reach{1, 1, 1, 1, 1, 1, 1, 1};

@@ -19,6 +19,8 @@ constexpr float kUnseenStep = 4;
 /// of its own. Below these areas that costs more than it spares.
 constexpr float kSmallestSheet = 150'000;
 constexpr float kSmallestInSheet = 2'500;
+/// A tint of no more than this takes a texel of 1 in 255 to half a step at most.
+constexpr float kFaintTint = 0.5f;
 /// In pixels. A nine-slice's middle that takes a batch of its own must spare more than that costs.
 constexpr float kSmallestMiddle = 2'500;
 
@@ -190,14 +192,16 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
   const Vec2 pixels = pixelsPerUnit * image.size;
   const float shortSide = std::min(pixels.x, pixels.y);
   const bool large = shortSide >= kSmallestTuned;
+  const float strength = std::max({tint.r, tint.g, tint.b, tint.a});
+  const Hull& hull = strength <= kFaintTint ? image.faintHull : image.hull;
   if (!large || quad.border > 0 || quad.fillAmount < 1) {
     cutQuad(quad, image.size, patches_);
   } else if (job.inSheet) {
-    patches_.assign(1, cropQuad(quad.size, image.hull, 1 / shortSide));
+    patches_.assign(1, cropQuad(quad.size, hull, 1 / shortSide));
   } else {
-    trimQuad(quad.size, image.hull, 1 / shortSide, patches_);
+    trimQuad(quad.size, hull, 1 / shortSide, patches_);
   }
-  const float step = level.steepness * std::max({tint.r, tint.g, tint.b, tint.a});
+  const float step = level.steepness * strength;
   // Texel on pixel, the nearest texel is the filtered picture moved by less than a pixel, and half the cost.
   const bool texelOnPixel = job.upright && quad.border <= 0 && sameScale(pixelsPerUnit.x, level.density) &&
                             sameScale(pixelsPerUnit.y, level.density);

@@ -27,7 +27,7 @@ SpriteAtlas::SpriteAtlas() {
 const SpriteImage& SpriteAtlas::image(const Sprite& sprite) {
   if (const auto found = images_.find(sprite); found != images_.end()) return found->second;
   const Artwork art = loader_.take(sprite.name());
-  SpriteImage image{art.size, art.opaque, {}, art.hull};
+  SpriteImage image{art.size, art.opaque, {}, art.hull, art.faintHull};
   for (std::size_t i = 0; i < art.levels.size(); ++i) {
     const Bitmap& level = art.levels[i];
     const float coarseness = float(art.levels.front().width) / float(level.width);

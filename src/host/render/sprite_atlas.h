@@ -45,6 +45,8 @@ struct SpriteImage {
   bool opaque;
   std::vector<Level> levels;
   Hull hull;
+  /// See `Artwork::faintHull`.
+  Hull faintHull;
 };
 
 /// Every sprite that has been drawn. Small ones share a few textures, so that they share a batch.

@@ -22,7 +22,7 @@ struct LoadingDisplay {
 LoadingDisplay loadingDisplay(GameObject& canvas) {
   constexpr Vec2 kBar{firstLoading::kBarTravel, 16};
   GameObject& object = canvas.addChild("loadUI");
-  kit::light(object, "fx/glow", {0, 90}, Vec2(560), withAlpha(kit::kViolet, 0.4f));
+  kit::picture(object, "light/violet_glow", {0, 90}, Vec2(560));
   kit::picture(object, "logo/quill", {0, 100}, {260, 280});
 
   GameObject& bar = kit::pill(object, "sliderRoot", {0, -120}, kBar + 26.f);

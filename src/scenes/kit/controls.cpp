@@ -88,7 +88,7 @@ Pressable pressable(GameObject& object, Vec2 size) {
 TextButton button(GameObject& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style) {
   const bool gold = style == ButtonStyle::kGold;
   const Pressable base = pressable(parent, std::move(name), at, size);
-  if (gold) light(base.face, "fx/glow", {0, 0}, size * Vec2(1.5f, 2.2f), withAlpha(kGold, 0.28f));
+  if (gold) picture(base.face, "light/gold_glow", {0, 0}, size * Vec2(1.5f, 2.2f));
   Image& ground = picture(base.face, gold ? "ui/pill_gold" : "ui/pill", {0, 0}, size);
   ground.border = 90;
   Text& text = label(base.face, "label", {0, 1},

@@ -12,7 +12,8 @@ Logo logo(GameObject& parent, Vec2 at) {
   GameObject& object = parent.addChild("logo", at);
 
   GameObject& halo = object.addChild("halo", kHeart);
-  light(halo, "fx/glow", {0, 0}, Vec2(900), withAlpha(kViolet, 0.4f));
+  // The glow in violet, baked: of everything on the title it covers the most.
+  picture(halo, "light/violet_glow", {0, 0}, Vec2(900));
   spin(picture(halo, "logo/dial", {0, 0}, Vec2(500)).object(), -90);
 
   GameObject& quill = object.addChild("quill", kHeart);

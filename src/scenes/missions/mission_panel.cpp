@@ -80,7 +80,7 @@ missionScript& addMissionPanel(GameObject& parent, Vec2 at, const Stage& stage, 
   // Until the panel has loaded, it still holds what it showed on the last visit.
   playOnEnable(content, Clip().fade(content, 0, 1, {0.12f, 0.3f}));
 
-  kit::light(content, "fx/glow", {kStarsX, -30}, {340, 170}, withAlpha(kit::kViolet, 0.4f));
+  kit::picture(content, "light/violet_glow", {kStarsX, -30}, {340, 170});
   kit::picture(content, "ui/hairline", {-186, 0}, {170, 6}).object().rotation.z = 90;
   const auto star = [&content](float place) -> Image& {
     return kit::picture(content, "ui/star_empty", {kStarsX + place * kStarSize, -34}, Vec2(kStarSize));

@@ -151,7 +151,7 @@ ScoreCard addScoreCard(GameObject& sheet, Vec2 at) {
   constexpr Vec2 kHeadingPlace{0, 396};
   GameObject& card = kit::panel(sheet, "scoreCard", at, {kCardWidth + 30, 600});
 
-  kit::light(card, "fx/glow", kHeadingPlace, {900, 260}, withAlpha(kit::kGold, 0.22f));
+  kit::picture(card, "light/faint_gold_glow", kHeadingPlace, {900, 260});
   addLaurels(card, kHeadingPlace, {.gap = 345, .height = 230, .angle = 78});
   Text& heading = kit::label(card, "heading", kHeadingPlace, kit::heading({440, 112}, 80).unwrapped());
 
