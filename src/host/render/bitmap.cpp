@@ -78,6 +78,11 @@ int difference(Pixel p, Pixel q) {
   return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
 }
 
+/// How many texels lie between (x, y) and the nearest side.
+int depthIn(const Bitmap& bitmap, int x, int y) {
+  return std::min({x, y, bitmap.width - 1 - x, bitmap.height - 1 - y});
+}
+
 }  // namespace
 
 int Bitmap::steepness() const {
@@ -91,7 +96,7 @@ int Bitmap::steepness() const {
 }
 
 std::vector<int> Bitmap::steepnessInward() const {
-  const auto depth = [&](int x, int y) { return std::min({x, y, width - 1 - x, height - 1 - y}); };
+  const auto depth = [&](int x, int y) { return depthIn(*this, x, y); };
   std::vector<int> steepness(std::size_t(std::max(0, (std::min(width, height) - 1) / 2 + 2)), 0);
   const auto note = [&](int pairDepth, int step) {
     int& steepest = steepness[std::size_t(pairDepth)];
@@ -112,7 +117,7 @@ int Bitmap::opaqueInset() const {
   int inset = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (at(x, y).a < 255) inset = std::max(inset, std::min({x, y, width - 1 - x, height - 1 - y}) + 1);
+      if (at(x, y).a < 255) inset = std::max(inset, depthIn(*this, x, y) + 1);
     }
   }
   return inset;

@@ -10,6 +10,15 @@ struct Projection {
   /// The picture's size in pixels.
   Vec2 viewport;
 
+  /// One whose units are the picture's pixels, from its bottom left.
+  static Projection inPixels(Vec2 viewport) {
+    Mat4 matrix(1);
+    matrix[0][0] = 2 / viewport.x;
+    matrix[1][1] = 2 / viewport.y;
+    matrix[3] = {-1, -1, 0, 1};
+    return {matrix, viewport};
+  }
+
   glm::vec4 toClip(Vec2 point) const { return matrix[0] * point.x + matrix[1] * point.y + matrix[3]; }
   Vec2 clipToPixels(glm::vec4 clip) const { return (Vec2(clip) / clip.w + 1.f) * viewport / 2.f; }
   Vec2 toPixels(Vec2 point) const { return clipToPixels(toClip(point)); }

@@ -29,6 +29,9 @@ Colour premultiplied(Colour colour, Blend blend) {
   return {Vec3(colour) * alpha, blend == Blend::kAdd ? 0 : alpha};
 }
 
+/// How far a tint may brighten a texel, of 1 for as it is.
+float strengthOf(Colour tint) { return std::max({tint.r, tint.g, tint.b, tint.a}); }
+
 bool reachesPicture(const Projection& projection, Vec2 size) {
   const Vec2 half = projection.viewport / 2.f;
   const Vec2 beyond = glm::max(glm::abs(projection.toPixels({0, 0}) - half) - half, 0.f);
@@ -192,7 +195,7 @@ void Renderer::draw(const QuadShape& quad, const Job& job) {
   const Vec2 pixels = pixelsPerUnit * image.size;
   const float shortSide = std::min(pixels.x, pixels.y);
   const bool large = shortSide >= kSmallestTuned;
-  const float strength = std::max({tint.r, tint.g, tint.b, tint.a});
+  const float strength = strengthOf(tint);
   const Hull& hull = strength <= kFaintTint ? image.faintHull : image.hull;
   if (!large || quad.border > 0 || quad.fillAmount < 1) {
     cutQuad(quad, image.size, patches_);
@@ -228,7 +231,7 @@ void Renderer::drawMiddle(const SpriteBatch::State& state, const SpriteImage::Le
   if (std::abs(pixels.x * pixels.y) < kSmallestMiddle || depth < level.opaqueInset) return;
   SpriteBatch::State inside = state;
   inside.opaque |= tint.a == 1;
-  inside.unfiltered |= level.steepnessFrom(depth) * std::max({tint.r, tint.g, tint.b, tint.a}) <= kUnseenStep;
+  inside.unfiltered |= level.steepnessFrom(depth) * strengthOf(tint) <= kUnseenStep;
   if (inside == state) return;
   // The pieces do not overlap, so the middle may go first and leave the rest to share a batch.
   add(inside, middle, level.region.uv, job, tint);
@@ -301,12 +304,8 @@ void Renderer::draw(const GemShape& gem, const Job& job) {
   if (job.picture) {
     // Its texels land on the pixels one to one, and hold the gem as it is blended.
     const GemPictures::Picture& picture = *pictures_.picture(*job.picture);
-    const Vec2 viewport = job.projection.viewport;
     Job placed = job;
-    Mat4& toClip = placed.projection.matrix = Mat4(1);
-    toClip[0][0] = 2 / viewport.x;
-    toClip[1][1] = 2 / viewport.y;
-    toClip[3] = {-1, -1, 0, 1};
+    placed.projection = Projection::inPixels(job.projection.viewport);
     const SpriteBatch::State state{.program = &plain_, .texture = pictures_.texture(), .unfiltered = true};
     return add(state, Patch::rectangle(picture.pixels, kWholePicture), picture.uv, placed, kWhite);
   }
