@@ -5,11 +5,13 @@
 #include <set>
 
 #include "collection/texts/gem_texts.h"
+#include "host/render/offscreen.h"
 #include "menus/texts/mission_texts.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/pictures.h"
 #include "support/flaws.h"
+#include "support/screenshot.h"
 
 namespace quill::test {
 namespace {
@@ -33,6 +35,25 @@ INSTANTIATE_TEST_SUITE_P(Every, TourInLanguage, testing::Range(0, kLanguageCount
 
 TEST(Tour, ShowsNoFlawOnAWideScreen) { expectFlawlessTour(kEnglish, {768, 1024}); }
 TEST(Tour, ShowsNoFlawOnATallScreen) { expectFlawlessTour(kEnglish, {512, 1024}); }
+
+/// What stays the same from frame to frame is drawn from pictures of it, which must look as it would.
+TEST(Tour, EverySightLooksTheSameDrawnFromPicturesOfWhatStaysStill) {
+  OffscreenRenderer still;
+  OffscreenRenderer direct;
+  std::size_t runs = 0;
+  walkTour(kEnglish, GameOptions().screen, [&](const std::string& sight, const Game& game) {
+    DrawList list;
+    game.scene().draw(list);
+    for (int frame = 0; frame < 2; ++frame) still.draw(list);
+    const Bitmap drawn = still.picture(list);
+    runs += still.renderer().stillRuns().runs().size();
+    // Each shape is blended into a picture, and the picture onto the screen, each rounded. A gem drawn from
+    // its picture may give a pixel on the edge of a facet the colour of the next.
+    const Bitmap plain = direct.pictureAside(list);
+    EXPECT_LE(pixelsApart(drawn, plain, 2), drawn.pixels.size() / 1000) << sight;
+  });
+  EXPECT_GT(runs, 100u);
+}
 
 /// The tour meets only some of the gems and missions.
 TEST_P(TourInLanguage, EveryGemAndMissionWouldFitAsWell) {

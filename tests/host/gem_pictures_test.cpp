@@ -2,22 +2,13 @@
 
 #include "host/render/offscreen.h"
 #include "scenes/kit/gem_looks.h"
+#include "support/screenshot.h"
 #include "support/sketch.h"
 
 namespace quill::test {
 namespace {
 
 constexpr Vec2 kScreen{240, 160};
-
-/// The largest difference in any channel of any pixel.
-int worst(const Bitmap& a, const Bitmap& b) {
-  int most = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
-      most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-  }
-  return most;
-}
 
 /// One gem of each shader, and some tinted, faded, clipped or adding light, over a grey quad so that
 /// what they let through shows. Each lies off the pixel grid and leans towards the camera.
@@ -61,7 +52,7 @@ TEST(GemPictures, StillGemsLookTheSameFromTheirPicturesInEveryFrame) {
   const Bitmap direct = renderer.picture(scene.sketch.list);
   for (int frame = 1; frame < 5; ++frame) {
     // Of 255: the gem is blended into its picture, and the picture onto the screen, each rounded.
-    EXPECT_LE(worst(renderer.picture(scene.sketch.list), direct), 1) << "frame " << frame;
+    EXPECT_LE(largestDifference(renderer.picture(scene.sketch.list), direct), 1) << "frame " << frame;
     EXPECT_EQ(renderer.renderer().stillGems().size(), 10u);
   }
 }
@@ -85,8 +76,8 @@ TEST(GemPictures, AGemThatMovesOrChangesIsDrawnAnew) {
     const Bitmap changed = renderer.picture(after.sketch.list);
     OffscreenRenderer fresh;
     const Bitmap direct = fresh.picture(after.sketch.list);
-    ASSERT_GT(worst(direct, fresh.picture(before.sketch.list)), 10) << change.what;
-    EXPECT_LE(worst(changed, direct), 1) << change.what;
+    ASSERT_GT(largestDifference(direct, fresh.picture(before.sketch.list)), 10) << change.what;
+    EXPECT_LE(largestDifference(changed, direct), 1) << change.what;
   }
 }
 
@@ -109,7 +100,7 @@ TEST(GemPictures, WhenTheTextureIsFullTheGemsOfTheFrameBeforeGiveWayToThoseOfThi
   ASSERT_EQ(renderer.renderer().stillGems().size(), 9u);
   const Bitmap direct = renderer.picture(after.list);
   for (int frame = 1; frame < 3; ++frame) {
-    EXPECT_LE(worst(renderer.picture(after.list), direct), 1) << "frame " << frame;
+    EXPECT_LE(largestDifference(renderer.picture(after.list), direct), 1) << "frame " << frame;
     EXPECT_EQ(renderer.renderer().stillGems().size(), 9u) << "frame " << frame;
   }
 }

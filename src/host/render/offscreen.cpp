@@ -46,8 +46,17 @@ void OffscreenRenderer::draw(const DrawList& list, bool aside) {
 }
 
 Bitmap OffscreenRenderer::picture(const DrawList& list) {
-  draw(list);
-  Bitmap bitmap(int(list.screenSize.x), int(list.screenSize.y));
+  draw(list, false);
+  return readBack(list.screenSize);
+}
+
+Bitmap OffscreenRenderer::pictureAside(const DrawList& list) {
+  draw(list, true);
+  return readBack(list.screenSize);
+}
+
+Bitmap OffscreenRenderer::readBack(Vec2 size) const {
+  Bitmap bitmap(int(size.x), int(size.y));
   glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   return bitmap;
 }

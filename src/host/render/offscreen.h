@@ -16,6 +16,8 @@ class OffscreenRenderer {
   void drawAside(const DrawList& list);
   /// Draws `list` and reads it back.
   Bitmap picture(const DrawList& list);
+  /// Draws `list` aside and reads it back: nothing in it is drawn from a picture of what stood still.
+  Bitmap pictureAside(const DrawList& list);
 
   const Renderer& renderer() const { return renderer_; }
 
@@ -37,6 +39,7 @@ class OffscreenRenderer {
   };
 
   void draw(const DrawList& list, bool aside);
+  Bitmap readBack(Vec2 size) const;
 
   Context context_;
   Renderer renderer_;

@@ -1,6 +1,7 @@
 #include "host/render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -72,28 +73,49 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
   plan(list, size);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  setTextsAhead();
+  if (aside_) {
+    stillRuns_ = {};
+  } else {
+    findStillRuns(size);
+  }
   paintStillGems();
+  paintStillRuns(list, viewport);
   glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(size.x), GLsizei(size.y));
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  drawJobs(0, jobs_.size(), list.screenSize, viewport, true);
+  texts_.endFrame();
+}
 
-  setTextsAhead();
+void Renderer::drawJobs(std::size_t first, std::size_t end, Vec2 screenSize, const Rect& viewport,
+                        bool fromPictures) {
   std::optional<Rect> clip;
-  bool inSheet = !jobs_.empty() && jobs_.front().inSheet;
-  for (const Job& job : jobs_) {
+  bool inSheet = first < end && jobs_[first].inSheet;
+  for (std::size_t i = first; i < end;) {
+    const Job& job = jobs_[i];
     if (job.inSheet != inSheet) {
       inSheet = job.inSheet;
       batch_.flush();
       glFlush();
     }
-    if (job.command.clip != clip) {
-      clip = job.command.clip;
-      clipTo(clip, list.screenSize, viewport);
+    const bool fromPicture = fromPictures && job.run;
+    // A run's picture holds its clipped pixels.
+    const std::optional<Rect>& wanted = fromPicture ? std::nullopt : job.command.clip;
+    if (wanted != clip) {
+      clip = wanted;
+      clipTo(clip, screenSize, viewport);
     }
-    std::visit([&](const auto& shape) { draw(shape, job); }, job.command.shape);
+    if (fromPicture) {
+      const StillRuns::Run& run = stillRuns_[*job.run];
+      drawRun(run, job);
+      i = run.end;
+    } else {
+      std::visit([&](const auto& shape) { draw(shape, job); }, job.command.shape);
+      ++i;
+    }
   }
-  clipTo(std::nullopt, list.screenSize, viewport);
-  texts_.endFrame();
+  clipTo(std::nullopt, screenSize, viewport);
 }
 
 void Renderer::drawAside(const DrawList& list, const Rect& viewport) {
@@ -157,6 +179,136 @@ void Renderer::paintStillGems() {
     gems_.draw(gem, job->command.transform, job->projection, premultiplied(job->command.colour, gem.blend),
                job->list.reflectionIntensity, shift, size);
   });
+}
+
+void Renderer::findStillRuns(Vec2 viewport) {
+  runs_.beginFrame();
+  for (const Job& job : jobs_) {
+    bits_.clear();
+    const bool kept = describe(job, bits_);
+    runs_.add(kept ? std::optional(std::span<const std::uint32_t>(bits_)) : std::nullopt, job.inSheet,
+              addsLight(job));
+  }
+  stillRuns_ = runs_.find(viewport, [&](std::size_t i) { return pixelsOf(jobs_[i]); });
+  for (std::size_t i = 0; i < stillRuns_.size(); ++i) jobs_[stillRuns_[i].first].run = i;
+}
+
+void Renderer::paintStillRuns(const DrawList& list, const Rect& viewport) {
+  const Vec2 size = viewport.max - viewport.min;
+  runs_.paint(viewport.min, [&](std::size_t first, std::size_t end) {
+    glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(size.x), GLsizei(size.y));
+    drawJobs(first, end, list.screenSize, viewport, false);
+  });
+}
+
+bool Renderer::describe(const Job& job, std::vector<std::uint32_t>& bits) {
+  const auto put = [&](std::span<const float> numbers) {
+    for (const float number : numbers) bits.push_back(std::bit_cast<std::uint32_t>(number));
+  };
+  const auto putAddress = [&](const void* address) {
+    const auto raw = std::bit_cast<std::uintptr_t>(address);
+    bits.insert(bits.end(), {std::uint32_t(raw), std::uint32_t(std::uint64_t(raw) >> 32)});
+  };
+  const DrawCommand& command = job.command;
+  bits.push_back(std::uint32_t(command.shape.index()) | std::uint32_t(job.inSheet) << 2 |
+                 std::uint32_t(command.clip.has_value()) << 3);
+  put({&job.projection.matrix[0][0], 16});
+  put({&job.projection.viewport.x, 2});
+  put({&job.list.screenSize.x, 2});
+  put({&command.colour.r, 4});
+  if (command.clip) put({&command.clip->min.x, 4});
+
+  if (const auto* quad = std::get_if<QuadShape>(&command.shape)) {
+    // Its shader may change it from frame to frame.
+    if (quad->material != nullptr) return false;
+    putAddress(&atlas_.image(*quad->sprite));
+    bits.push_back(std::uint32_t(quad->blend) | std::uint32_t(quad->fill) << 1);
+    put({&quad->size.x, 2});
+    put({&quad->border, 1});
+    put({&quad->fillAmount, 1});
+  } else if (const auto* text = std::get_if<TextShape>(&command.shape)) {
+    const auto found = shown(*text, job);
+    const long serial = found ? texts_.image(*found).serial : 0;
+    bits.insert(bits.end(), {std::uint32_t(serial), std::uint32_t(std::uint64_t(serial) >> 32),
+                             std::uint32_t(text->caret)});
+  } else {
+    const auto& gem = std::get<GemShape>(command.shape);
+    const GemPictures::Key key =
+        GemPictures::keyOf(gem, command.transform, job.projection, premultiplied(command.colour, gem.blend),
+                           job.list.reflectionIntensity);
+    bits.insert(bits.end(), key.bits.begin(), key.bits.end());
+    bits.push_back(std::uint32_t(job.picture.has_value()));
+  }
+  return true;
+}
+
+bool Renderer::addsLight(const Job& job) {
+  if (const auto* quad = std::get_if<QuadShape>(&job.command.shape)) {
+    return quad->blend == Blend::kAdd || quad->sprite->name().starts_with(Artwork::kLightFolder);
+  }
+  const auto* gem = std::get_if<GemShape>(&job.command.shape);
+  return gem != nullptr && gem->blend == Blend::kAdd;
+}
+
+Rect Renderer::pixelsOf(const Job& job) {
+  const Vec2 viewport = job.projection.viewport;
+  const auto around = [&](const Rect& area) {
+    Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner :
+         {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+      const glm::vec4 clip = job.projection.toClip(corner);
+      if (!(clip.w > 0)) return Rect{{0, 0}, viewport};
+      const Vec2 at = job.projection.clipToPixels(clip);
+      pixels = {glm::min(pixels.min, at), glm::max(pixels.max, at)};
+    }
+    return pixels;
+  };
+
+  Rect pixels{{0, 0}, viewport};
+  if (const auto* quad = std::get_if<QuadShape>(&job.command.shape)) {
+    pixels = around({-quad->size / 2.f, quad->size / 2.f});
+  } else if (const auto* text = std::get_if<TextShape>(&job.command.shape)) {
+    const auto found = shown(*text, job);
+    if (!found) return {};
+    // As it is drawn, but for the shift of less than a pixel that may set its texels on the pixels.
+    const TextImage& image = texts_.image(*found);
+    pixels = around({image.area.min / image.pixelsPerUnit, image.area.max / image.pixelsPerUnit});
+    if (text->caret) {
+      const Rect caret = around(image.caret);
+      pixels = {glm::min(pixels.min, caret.min), glm::max(pixels.max, caret.max)};
+    }
+  } else if (job.picture) {
+    pixels = pictures_.picture(*job.picture)->pixels;
+  } else if (const auto gem =
+                 gems_.pixels(std::get<GemShape>(job.command.shape), job.projection, GemPictures::kMargin)) {
+    pixels = *gem;
+  }
+  if (const std::optional<Rect>& clip = job.command.clip) {
+    const Vec2 scale = viewport / job.list.screenSize;
+    pixels = {glm::max(pixels.min, glm::round(clip->min * scale)),
+              glm::min(pixels.max, glm::round(clip->max * scale))};
+  }
+  // A pixel to spare round what it covers, in whole pixels of the viewport.
+  pixels = {glm::max(glm::floor(pixels.min) - 1.f, 0.f), glm::min(glm::ceil(pixels.max) + 1.f, viewport)};
+  return glm::all(glm::lessThan(pixels.min, pixels.max)) ? pixels : Rect{};
+}
+
+void Renderer::drawRun(const StillRuns::Run& run, const Job& job) {
+  const StillRuns::Picture& picture = runs_.picture(run.picture);
+  // Its texels land on the pixels one to one, and hold the run as it is blended.
+  Job placed = job;
+  placed.projection = Projection::inPixels(job.projection.viewport);
+  placed.inSheet = picture.inSheet;
+  SpriteBatch::State state{.program = &plain_, .texture = runs_.texture(run.picture), .unfiltered = true};
+  if (picture.inSheet) {
+    state.program = &sheetPlain_;
+    state.tint = kWhite;
+  }
+  const Vec2 texels = picture.origin + picture.pixels.max;
+  for (const Rect& part : picture.covered) {
+    const Rect uv{(picture.origin + part.min) / texels, (picture.origin + part.max) / texels};
+    add(state, Patch::rectangle(part, kWholePicture), uv, placed, kWhite);
+  }
 }
 
 void Renderer::markSheets() {

@@ -7,6 +7,7 @@
 #include "host/render/quad_cutter.h"
 #include "host/render/sprite_atlas.h"
 #include "host/render/sprite_batch.h"
+#include "host/render/still_runs.h"
 #include "host/render/text_cache.h"
 
 namespace quill {
@@ -38,6 +39,7 @@ class Renderer {
   const TextCache& texts() const { return texts_; }
   const SpriteAtlas& sprites() const { return atlas_; }
   const GemPictures& stillGems() const { return pictures_; }
+  const StillRuns& stillRuns() const { return runs_; }
 
  private:
   /// One command of the list that is being drawn.
@@ -53,6 +55,8 @@ class Renderer {
     bool inSheet = false;
     /// A gem that stands still, drawn from its picture in `pictures_`.
     std::optional<std::size_t> picture;
+    /// It begins a run of jobs that is drawn from its picture in `runs_`: this one of `stillRuns_`.
+    std::optional<std::size_t> run;
   };
 
   /// Fills `jobs_` with the commands that can be seen.
@@ -62,6 +66,18 @@ class Renderer {
   void findStillGems();
   void paintStillGems();
   void markSheets();
+  /// Finds the runs of jobs that can be drawn as pictures of themselves.
+  void findStillRuns(Vec2 viewport);
+  void paintStillRuns(const DrawList& list, const Rect& viewport);
+  /// Puts everything that the pixels of `job` depend on in `bits`; false for a job that changes by itself.
+  bool describe(const Job& job, std::vector<std::uint32_t>& bits);
+  /// It only adds to what lies beneath it.
+  static bool addsLight(const Job& job);
+  /// The whole pixels of the viewport that `job` may touch.
+  Rect pixelsOf(const Job& job);
+  /// Draws jobs `first` up to `end` over `viewport`, runs of them from their pictures if `fromPictures`.
+  void drawJobs(std::size_t first, std::size_t end, Vec2 screenSize, const Rect& viewport, bool fromPictures);
+  void drawRun(const StillRuns::Run& run, const Job& job);
 
   /// How the text of `job` is to be set, unless it cannot be seen.
   static std::optional<TextCache::Shown> shown(const TextShape& text, const Job& job);
@@ -87,6 +103,9 @@ class Renderer {
   SpriteBatch batch_;
   GemPainter gems_;
   GemPictures pictures_;
+  StillRuns runs_;
+  std::span<const StillRuns::Run> stillRuns_;
+  std::vector<std::uint32_t> bits_;
   std::size_t warmedUp_ = 0;
   bool aside_ = false;
   std::vector<Job> jobs_;

@@ -93,10 +93,12 @@ void TextCache::rasterise(Entry& entry, const TextShape& text, float pixelsPerUn
 
 void TextCache::show(Entry& entry, const TextPicture& picture) {
   const Vec2 size(picture.bitmap.width, picture.bitmap.height);
-  entry.image.emplace(TextImage{
-      gl::Texture(picture.bitmap), entry.setAt, {picture.corner, picture.corner + size}, picture.fit.caret});
+  entry.image.emplace(TextImage{gl::Texture(picture.bitmap),
+                                entry.setAt,
+                                {picture.corner, picture.corner + size},
+                                picture.fit.caret,
+                                ++rasterised_});
   bytes_ += bytesOf(entry.image);
-  ++rasterised_;
 }
 
 void TextCache::endFrame() {

@@ -18,6 +18,8 @@ struct TextImage {
   Rect area;
   /// In the box's units.
   Rect caret;
+  /// Different for every picture that the cache makes.
+  long serial = 0;
 };
 
 /// Keeps the pictures of texts, so that one that does not change is set only once. A text that is being
