@@ -74,7 +74,9 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   setTextsAhead();
-  if (aside_) {
+  // While shaders are still being compiled, a picture of a run could need one of them in the middle of a
+  // frame.
+  if (aside_ || warming_) {
     stillRuns_ = {};
   } else {
     findStillRuns(size);
@@ -304,7 +306,7 @@ void Renderer::drawRun(const StillRuns::Run& run, const Job& job) {
     state.program = &sheetPlain_;
     state.tint = kWhite;
   }
-  const Vec2 texels = picture.origin + picture.pixels.max;
+  const Vec2 texels(sizeOfTexture(picture.origin + picture.pixels.max));
   for (const Rect& part : picture.covered) {
     const Rect uv{(picture.origin + part.min) / texels, (picture.origin + part.max) / texels};
     add(state, Patch::rectangle(part, kWholePicture), uv, placed, kWhite);

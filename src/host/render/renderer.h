@@ -107,6 +107,7 @@ class Renderer {
   std::span<const StillRuns::Run> stillRuns_;
   std::vector<std::uint32_t> bits_;
   std::size_t warmedUp_ = 0;
+  bool warming_ = false;
   bool aside_ = false;
   std::vector<Job> jobs_;
   std::vector<Patch> patches_;

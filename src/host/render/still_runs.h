@@ -48,6 +48,8 @@ class StillRuns {
   static constexpr std::size_t kMostPictures = 16;
   /// Of all pictures together, in screens.
   static constexpr float kMostScreens = 2;
+  /// What the shapes of the pictures made in one frame may cover between them, in screens, but for the first.
+  static constexpr float kMostDrawnAnew = 0.5f;
 
   void beginFrame();
   /// The next shape, back to front: everything that its pixels depend on, as raw bits, or nothing for one
@@ -122,10 +124,16 @@ class StillRuns {
   std::vector<Run> runs_;
   std::vector<Rect> touched_;
   std::vector<Rect> lights_;
+  /// What the shapes of the pictures made in this frame cover, in pixels.
+  float drawnAnew_ = 0;
   /// The runs of this frame and of the one before that found no picture.
   std::vector<std::uint64_t> seen_;
   std::vector<std::uint64_t> seenBefore_;
 };
+
+/// At least `pixels`, but no side a power of two: the software renderer samples such a texture with shaders
+/// of its own, which would have to be compiled in the middle of a frame.
+glm::ivec2 sizeOfTexture(Vec2 pixels);
 
 /// The parts of the union of `rectangles`, in whole pixels, as rectangles that do not overlap.
 std::vector<Rect> coverOf(std::span<const Rect> rectangles);
@@ -180,7 +188,7 @@ void StillRuns::paint(Vec2 origin, const Draw& draw) {
     Picture& picture = entry.picture;
     picture.origin = origin;
     const glm::ivec2 corner(origin + picture.pixels.min);
-    const glm::ivec2 size(origin + picture.pixels.max);
+    const glm::ivec2 size = sizeOfTexture(origin + picture.pixels.max);
     if (!entry.target || entry.target->size() != ScreenSize{size.x, size.y})
       entry.target.emplace(ScreenSize{size.x, size.y});
     entry.target->bind();
