@@ -68,7 +68,7 @@ class Renderer {
   void markSheets();
   /// Finds the runs of jobs that can be drawn as pictures of themselves.
   void findStillRuns(Vec2 viewport);
-  void paintStillRuns(const DrawList& list, const Rect& viewport);
+  void paintStillRuns(const DrawList& list, Vec2 viewport);
   /// Puts everything that the pixels of `job` depend on in `bits`; false for a job that changes by itself.
   bool describe(const Job& job, std::vector<std::uint32_t>& bits);
   /// It only adds to what lies beneath it.

@@ -128,8 +128,8 @@ void StillRuns::drop() {
   for (Entry& entry : entries_) entry.wanted = false;
 }
 
-glm::ivec2 sizeOfTexture(Vec2 pixels) {
-  glm::ivec2 size(glm::ceil(pixels));
+glm::ivec2 textureSize(const StillRuns::Picture& picture) {
+  glm::ivec2 size(picture.pixels.max - picture.pixels.min);
   for (int axis = 0; axis < 2; ++axis) size[axis] += std::has_single_bit(unsigned(size[axis])) ? 1 : 0;
   return size;
 }
