@@ -139,12 +139,12 @@ void drawStill(benchmark::State& state, Mode mode) {
 enum class Idle { kTitle, kResult };
 
 /// The same count for a screen that waits for the player: six of its frames a second apart, once it has
-/// settled. It has been shown for the last three seconds of that, so that what stands still on it has been
+/// settled. It has been shown for the last five seconds of that, so that what stands still on it has been
 /// seen to.
 void idleStill(benchmark::State& state, Idle screen) {
   constexpr int kSettleSteps = 600;
   constexpr int kStepsApart = 60;
-  constexpr int kShownBefore = 3;
+  constexpr int kShownBefore = 5;
   Game game;
   registerByTouch(game);
   if (screen == Idle::kResult) playOneGame(game);

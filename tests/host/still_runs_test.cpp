@@ -66,8 +66,9 @@ TEST(StillRuns, ShapesThatStayTheSameLookTheSameFromTheirPicturesInEveryFrame) {
     // Of 255: each shape is blended into the picture, and the picture onto the screen, each rounded.
     EXPECT_LE(largestDifference(renderer.picture(panel.sketch.list), drawnDirectly(panel.sketch.list)), 2)
         << "frame " << frame;
-    // A run is drawn into its picture once it has stood still for two frames.
-    if (frame >= 2) {
+    // A run is drawn into its picture once it has stood still for two frames, the background one frame later
+    // than the rest: a frame draws no more than half a screen of pictures anew, but for the first.
+    if (frame >= 3) {
       EXPECT_EQ(renderer.renderer().stillRuns().runs().size(), 2u) << "frame " << frame;
     }
   }

@@ -74,13 +74,15 @@ void Renderer::draw(const DrawList& list, const Rect& viewport) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   setTextsAhead();
-  if (aside_) {
+  // While shaders are still being compiled, a picture of a run could need one of them in the middle of a
+  // frame.
+  if (aside_ || warming_) {
     stillRuns_ = {};
   } else {
     findStillRuns(size);
   }
   paintStillGems();
-  paintStillRuns(list, viewport);
+  paintStillRuns(list, size);
   glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(size.x), GLsizei(size.y));
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -193,11 +195,10 @@ void Renderer::findStillRuns(Vec2 viewport) {
   for (std::size_t i = 0; i < stillRuns_.size(); ++i) jobs_[stillRuns_[i].first].run = i;
 }
 
-void Renderer::paintStillRuns(const DrawList& list, const Rect& viewport) {
-  const Vec2 size = viewport.max - viewport.min;
-  runs_.paint(viewport.min, [&](std::size_t first, std::size_t end) {
-    glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(size.x), GLsizei(size.y));
-    drawJobs(first, end, list.screenSize, viewport, false);
+void Renderer::paintStillRuns(const DrawList& list, Vec2 viewport) {
+  runs_.paint([&](std::size_t first, std::size_t end, Vec2 origin) {
+    glViewport(GLint(origin.x), GLint(origin.y), GLsizei(viewport.x), GLsizei(viewport.y));
+    drawJobs(first, end, list.screenSize, {origin, origin + viewport}, false);
   });
 }
 
@@ -304,9 +305,9 @@ void Renderer::drawRun(const StillRuns::Run& run, const Job& job) {
     state.program = &sheetPlain_;
     state.tint = kWhite;
   }
-  const Vec2 texels = picture.origin + picture.pixels.max;
+  const Vec2 texels(textureSize(picture));
   for (const Rect& part : picture.covered) {
-    const Rect uv{(picture.origin + part.min) / texels, (picture.origin + part.max) / texels};
+    const Rect uv{(part.min - picture.pixels.min) / texels, (part.max - picture.pixels.min) / texels};
     add(state, Patch::rectangle(part, kWholePicture), uv, placed, kWhite);
   }
 }

@@ -68,7 +68,7 @@ class Renderer {
   void markSheets();
   /// Finds the runs of jobs that can be drawn as pictures of themselves.
   void findStillRuns(Vec2 viewport);
-  void paintStillRuns(const DrawList& list, const Rect& viewport);
+  void paintStillRuns(const DrawList& list, Vec2 viewport);
   /// Puts everything that the pixels of `job` depend on in `bits`; false for a job that changes by itself.
   bool describe(const Job& job, std::vector<std::uint32_t>& bits);
   /// It only adds to what lies beneath it.
@@ -107,6 +107,7 @@ class Renderer {
   std::span<const StillRuns::Run> stillRuns_;
   std::vector<std::uint32_t> bits_;
   std::size_t warmedUp_ = 0;
+  bool warming_ = false;
   bool aside_ = false;
   std::vector<Job> jobs_;
   std::vector<Patch> patches_;

@@ -1,6 +1,7 @@
 #include "host/render/still_runs.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace quill {
@@ -100,13 +101,18 @@ std::optional<std::size_t> StillRuns::newPicture(std::size_t first, std::size_t 
   const float own = std::accumulate(covered.begin(), covered.end(), 0.f,
                                     [](float sum, const Rect& rect) { return sum + areaOf(rect); });
   if (shapes < kLeastCover * own) return std::nullopt;
+  // Drawing a picture costs about as much as drawing its shapes. A screen that comes to rest has its pictures
+  // drawn over several frames, so that no frame takes twice as long.
+  const float screen = viewport.x * viewport.y;
+  if (drawnAnew_ > 0 && drawnAnew_ + shapes > kMostDrawnAnew * screen) return std::nullopt;
 
   Rect pixels = covered.front();
   for (const Rect& part : covered) pixels = {glm::min(pixels.min, part.min), glm::max(pixels.max, part.max)};
   const float kept = std::accumulate(
       entries_.begin(), entries_.end(), areaOf(pixels),
       [](float sum, const Entry& entry) { return entry.wanted ? sum + areaOf(entry.picture.pixels) : sum; });
-  if (kept > kMostScreens * viewport.x * viewport.y) return std::nullopt;
+  if (kept > kMostScreens * screen) return std::nullopt;
+  drawnAnew_ += shapes;
 
   const auto bits = now_.bitsOf(first, end);
   entries_.push_back({{bits.begin(), bits.end()},
@@ -117,8 +123,15 @@ std::optional<std::size_t> StillRuns::newPicture(std::size_t first, std::size_t 
 }
 
 void StillRuns::drop() {
+  drawnAnew_ = 0;
   std::erase_if(entries_, [](const Entry& entry) { return !entry.wanted; });
   for (Entry& entry : entries_) entry.wanted = false;
+}
+
+glm::ivec2 textureSize(const StillRuns::Picture& picture) {
+  glm::ivec2 size(picture.pixels.max - picture.pixels.min);
+  for (int axis = 0; axis < 2; ++axis) size[axis] += std::has_single_bit(unsigned(size[axis])) ? 1 : 0;
+  return size;
 }
 
 std::vector<Rect> coverOf(std::span<const Rect> rectangles) {

@@ -34,11 +34,6 @@ class StillRuns {
     std::vector<Rect> covered;
     /// Its shapes belong to a sheet, and so does the picture.
     bool inSheet;
-    /// Where the viewport lay in the picture's texture, which reaches from there to the far corner of
-    /// `pixels`. The shapes are drawn into it just where the screen has them, since a viewport moved by
-    /// whole pixels rounds the corners of a shape otherwise, and may give a pixel on its edge to its
-    /// neighbour.
-    Vec2 origin{0, 0};
   };
 
   /// Runs of fewer shapes than this are left as they are.
@@ -48,6 +43,8 @@ class StillRuns {
   static constexpr std::size_t kMostPictures = 16;
   /// Of all pictures together, in screens.
   static constexpr float kMostScreens = 2;
+  /// What the shapes of the pictures made in one frame may cover between them, in screens, but for the first.
+  static constexpr float kMostDrawnAnew = 0.5f;
 
   void beginFrame();
   /// The next shape, back to front: everything that its pixels depend on, as raw bits, or nothing for one
@@ -60,11 +57,11 @@ class StillRuns {
   template <class Bounds>
   std::span<const Run> find(Vec2 viewport, const Bounds& pixels);
 
-  /// Draws the pictures that this frame lacks. `draw(first, end)` draws shapes `first` up to `end` into the
-  /// bound framebuffer, over the same viewport as on the screen, which lies at `origin` of it. The bound
-  /// framebuffer is left as it was.
+  /// Draws the pictures that this frame lacks. `draw(first, end, origin)` draws shapes `first` up to `end`
+  /// into the bound framebuffer over a viewport of the screen's size whose bottom left lies at `origin` of
+  /// it. The bound framebuffer is left as it was.
   template <class Draw>
-  void paint(Vec2 origin, const Draw& draw);
+  void paint(const Draw& draw);
 
   const Picture& picture(std::size_t index) const { return entries_[index].picture; }
   GLuint texture(std::size_t index) const { return entries_[index].target->texture(); }
@@ -122,10 +119,17 @@ class StillRuns {
   std::vector<Run> runs_;
   std::vector<Rect> touched_;
   std::vector<Rect> lights_;
+  /// What the shapes of the pictures made in this frame cover, in pixels.
+  float drawnAnew_ = 0;
   /// The runs of this frame and of the one before that found no picture.
   std::vector<std::uint64_t> seen_;
   std::vector<std::uint64_t> seenBefore_;
 };
+
+/// The size of the texture of `picture`: that of its pixels, but no side a power of two, for the software
+/// renderer samples such a texture with shaders of its own, which would have to be compiled in the middle of
+/// a frame.
+glm::ivec2 textureSize(const StillRuns::Picture& picture);
 
 /// The parts of the union of `rectangles`, in whole pixels, as rectangles that do not overlap.
 std::vector<Rect> coverOf(std::span<const Rect> rectangles);
@@ -166,7 +170,7 @@ std::span<const StillRuns::Run> StillRuns::find(Vec2 viewport, const Bounds& pix
 }
 
 template <class Draw>
-void StillRuns::paint(Vec2 origin, const Draw& draw) {
+void StillRuns::paint(const Draw& draw) {
   GLint framebuffer = 0;
   bool any = false;
   for (const Run& run : runs_) {
@@ -174,22 +178,18 @@ void StillRuns::paint(Vec2 origin, const Draw& draw) {
     if (!entry.fresh) continue;
     if (!any) {
       glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+      glDisable(GL_SCISSOR_TEST);
       glClearColor(0, 0, 0, 0);
       any = true;
     }
     Picture& picture = entry.picture;
-    picture.origin = origin;
-    const glm::ivec2 corner(origin + picture.pixels.min);
-    const glm::ivec2 size(origin + picture.pixels.max);
-    if (!entry.target || entry.target->size() != ScreenSize{size.x, size.y})
+    const glm::ivec2 size = textureSize(picture);
+    if (!entry.target || entry.target->size() != ScreenSize{size.x, size.y}) {
       entry.target.emplace(ScreenSize{size.x, size.y});
+    }
     entry.target->bind();
-    // Only what the picture covers is touched, so that the driver need not keep the rest in memory.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x - corner.x, size.y - corner.y);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    draw(run.first, run.end);
+    draw(run.first, run.end, -picture.pixels.min);
     entry.fresh = false;
   }
   if (any) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));

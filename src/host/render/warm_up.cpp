@@ -64,6 +64,7 @@ void releaseCompiler() {
 }  // namespace
 
 void Renderer::warmUpBasics() {
+  warming_ = true;
   // Blending as in a frame.
   draw(DrawList{}, {{0, 0}, {1, 1}});
   while (warmedUp_ < kFirstSamples && warmUp()) continue;
@@ -137,6 +138,32 @@ bool Renderer::warmUp() {
       drawAlone(gem);
     });
   }
+  // What stays still is drawn into pictures of runs, which the driver keeps in a format of its own and so
+  // draws with shaders of their own: cleared in part, then every way of drawing, and a still gem's picture,
+  // whose sides are powers of two. One to a frame.
+  const auto intoPicture = [](const std::function<void()>& draw) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    const gl::Framebuffer picture(ScreenSize{17, 17});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, 8, 8);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    draw();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+  };
+  for (SpriteBatch::State& state : states) {
+    samples.emplace_back([&, state] { intoPicture([&] { drawTriangle(state); }); });
+  }
+  samples.emplace_back([&] {
+    const gl::Texture square(16, 16);
+    intoPicture([&] {
+      for (const bool unfiltered : {false, true}) {
+        drawTriangle({.program = &plain_, .texture = square.name(), .unfiltered = unfiltered});
+      }
+    });
+  });
   for (const std::string& shader : materialShaders()) {
     samples.emplace_back([&, shader] {
       const Material material{.shader = shader};
@@ -146,7 +173,8 @@ bool Renderer::warmUp() {
   samples.emplace_back(releaseCompiler);
 
   if (warmedUp_ < samples.size()) samples[warmedUp_++]();
-  return warmedUp_ < samples.size();
+  warming_ = warmedUp_ < samples.size();
+  return warming_;
 }
 
 }  // namespace quill
