@@ -3,6 +3,8 @@
 #include <bit>
 #include <span>
 
+#include "host/render/raw_hash.h"
+
 namespace quill {
 GemPictures::Key GemPictures::keyOf(const GemShape& gem, const Mat4& transform, const Projection& projection,
                                     Colour tint, float reflection) {
@@ -21,9 +23,7 @@ GemPictures::Key GemPictures::keyOf(const GemShape& gem, const Mat4& transform, 
   put({&transform[0][0], 16});
   put({&projection.matrix[0][0], 16});
   put({&projection.viewport.x, 2});
-  // FNV-1a.
-  key.hash = 14695981039346656037u;
-  for (const std::uint32_t word : key.bits) key.hash = (key.hash ^ word) * 1099511628211u;
+  key.hash = hashOf(key.bits);
   return key;
 }
 

@@ -4,6 +4,8 @@
 #include <bit>
 #include <numeric>
 
+#include "host/render/raw_hash.h"
+
 namespace quill {
 namespace {
 
@@ -33,9 +35,7 @@ void StillRuns::add(std::optional<std::span<const std::uint32_t>> bits, bool inS
   if (bits) {
     now_.bits.insert(now_.bits.end(), bits->begin(), bits->end());
     shape.count = bits->size();
-    // FNV-1a.
-    shape.hash = 14695981039346656037u;
-    for (const std::uint32_t word : *bits) shape.hash = (shape.hash ^ word) * 1099511628211u;
+    shape.hash = hashOf(*bits);
     now_.byHash.try_emplace(shape.hash, now_.shapes.size());
   }
   now_.shapes.push_back(shape);
@@ -62,8 +62,8 @@ std::size_t StillRuns::sameFrom(std::size_t first) const {
 
 void StillRuns::take(std::size_t first, std::size_t end, Vec2 viewport) {
   if (end - first < kFewestShapes) return;
-  std::uint64_t hash = 14695981039346656037u;
-  for (std::size_t i = first; i < end; ++i) hash = (hash ^ now_.shapes[i].hash) * 1099511628211u;
+  std::uint64_t hash = kHashStart;
+  for (std::size_t i = first; i < end; ++i) hash = hashOn(hash, now_.shapes[i].hash);
   std::optional<std::size_t> picture = keptPicture(first, end, hash);
   // A run that has stood still for one frame may well change in the next. Its picture would be drawn for
   // nothing, at the cost of a pass of its own.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -52,8 +51,8 @@ class StillRuns {
   /// A shape that is `light` only adds to what lies beneath it.
   void add(std::optional<std::span<const std::uint32_t>> bits, bool inSheet, bool light);
   /// Finds the runs of this frame, given the size of the viewport in pixels. `pixels(i)` gives the pixels
-  /// that shape `i` may touch, in the viewport's pixels; it is asked only of shapes of a run that needs a
-  /// picture made. The pictures that the frame before did not use are dropped.
+  /// that shape `i` may touch, in the viewport's pixels; it is asked only of shapes that were the same in the
+  /// frame before. The pictures that the frame before did not use are dropped.
   template <class Bounds>
   std::span<const Run> find(Vec2 viewport, const Bounds& pixels);
 
@@ -182,7 +181,7 @@ void StillRuns::paint(const Draw& draw) {
       glClearColor(0, 0, 0, 0);
       any = true;
     }
-    Picture& picture = entry.picture;
+    const Picture& picture = entry.picture;
     const glm::ivec2 size = textureSize(picture);
     if (!entry.target || entry.target->size() != ScreenSize{size.x, size.y}) {
       entry.target.emplace(ScreenSize{size.x, size.y});
