@@ -106,6 +106,17 @@ void systemScript::settleGame() {
 void systemScript::creditLateCoin() {
   ++lastGame.coins;
   ++QuillCoins;
+  const Mission* mission = findMission(lastGame.missionFlag);
+  if (mission != nullptr && mission->counts == MissionEvent::kCoinCollected) {
+    // The game's progress, as its result shows it, takes every coin; the store's only until the game has
+    // cleared its mission, since the next one starts at 0 in the next game.
+    ++lastGame.missionNum;
+    if (!lastGame.missionCleared && !allMissionsDone()) {
+      missionNum = lastGame.missionNum;
+      settleMission();
+      if (lastGame.missionCleared) QuillCoins += kMissionRewardCoins;
+    }
+  }
   SaveCalc(kSavePlayer);
 }
 

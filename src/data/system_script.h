@@ -56,7 +56,8 @@ class systemScript final : public Component, public SavedGame, public SysRecieve
   /// write: from here on, quitting loses nothing of it. `lastGame` keeps what the screens need to count it
   /// up.
   void settleGame();
-  /// A coin of that game that lands after it was credited: it goes to the balance, and is saved, by itself.
+  /// A coin of that game that lands after it was credited: it goes to the balance and to a coin mission,
+  /// which it may clear, and is saved, by itself.
   void creditLateCoin();
 
   /// For the developer menu: gives the player every gem. Unsaved changes are lost.
