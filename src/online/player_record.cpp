@@ -65,6 +65,25 @@ void callIfSet(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
+/// What a find of the store's record came back with.
+enum class Lookup { kFound, kMissing, kFailed };
+
+void lookUp(systemScript& store, std::function<void(Lookup, const std::optional<PublicRecord>&)> done) {
+  store.platform().backend.findById(
+      kRecordClass, store.ObjectID,
+      [owner = Handle<systemScript>(store), done = std::move(done)](const BackendError& error,
+                                                                    const std::vector<BackendObject>& found) {
+        if (error) return done(Lookup::kFailed, std::nullopt);
+        if (found.empty()) return done(Lookup::kMissing, std::nullopt);
+        const std::optional<PublicRecord> record = readRecord(found.front());
+        if (record && owner && record->highScore >= bestOf(*owner) && bestOf(*owner) > owner->sentHighScore) {
+          owner->sentHighScore = bestOf(*owner);
+          send(owner->object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
+        }
+        done(record ? Lookup::kFound : Lookup::kFailed, record);
+      });
+}
+
 }  // namespace
 
 std::string dateText(DateTime time) {
@@ -103,13 +122,9 @@ void createPlayerRecord(systemScript& store, std::function<void()> onCreated) {
                                   });
 }
 
-void findPlayerRecord(const systemScript& store,
-                      std::function<void(const std::optional<PublicRecord>&)> done) {
-  store.platform().backend.findById(
-      kRecordClass, store.ObjectID,
-      [done = std::move(done)](const BackendError& error, const std::vector<BackendObject>& found) {
-        done(error || found.empty() ? std::nullopt : readRecord(found.front()));
-      });
+void findPlayerRecord(systemScript& store, std::function<void(const std::optional<PublicRecord>&)> done) {
+  lookUp(store,
+         [done = std::move(done)](Lookup, const std::optional<PublicRecord>& record) { done(record); });
 }
 
 void updatePlayerRecord(systemScript& store, RecordUpdate update) {

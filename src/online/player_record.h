@@ -42,9 +42,9 @@ void forgetPlayerRecord(systemScript& store);
 /// record is saved and `onCreated` runs. A failure changes nothing.
 void createPlayerRecord(systemScript& store, std::function<void()> onCreated);
 
-/// Answers with nothing when the find fails or the service does not know the store's `ObjectID`.
-void findPlayerRecord(const systemScript& store,
-                      std::function<void(const std::optional<PublicRecord>&)> done);
+/// Answers with nothing when the find fails or the service does not know the store's `ObjectID`. A record
+/// that holds the store's best tells the store that the best need not be sent.
+void findPlayerRecord(systemScript& store, std::function<void(const std::optional<PublicRecord>&)> done);
 
 /// One write to the record. Every callback may be left out.
 ///

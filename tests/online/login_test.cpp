@@ -174,13 +174,22 @@ TEST_F(Login, ARecordWhoseCreationFailedIsMadeAtTheNextLoginWithWhatThePlayerHas
   game.device().clock += std::chrono::days(3);
   game.restart();
   game.waitFor("startPrompt");
-  const BackendFields created = {{"name", "Ada"},      {"highScore", 812},     {"iconNum", kManIcon},
-                                 {"level", 7},         {"language", kItalian}, {"QuillCoin_free", 2500},
-                                 {"date", "2027/3/12"}};
+  BackendFields created = {{"name", "Ada"},      {"highScore", 812},     {"iconNum", kManIcon},
+                           {"level", 7},         {"language", kItalian}, {"QuillCoin_free", 2500},
+                           {"date", "2027/3/12"}};
   EXPECT_EQ(backendRecord(game), created);
   EXPECT_EQ(ranking(game).loginTimeRank, 2);
   game.restart();
   EXPECT_TRUE(hasPlayerRecord(game.store()));
+
+  // The record was made with the best, so a later write of the coins does not bring it, nor today's date.
+  logInByTouch(game);
+  game.device().clock += std::chrono::days(2);
+  game.tap("title/toCustomize");
+  game.tap("customize/toPlay");
+  game.waitFor("title");
+  created["QuillCoin_free"] = game.store().QuillCoins;
+  EXPECT_EQ(backendRecord(game), created);
 }
 
 TEST_F(Login, AnAccountTheBackendNoLongerKnowsGoesStraightToARegistrationThatKeepsTheProgress) {
