@@ -122,6 +122,27 @@ void createPlayerRecord(systemScript& store, std::function<void()> onCreated) {
                                   });
 }
 
+void logInPlayerRecord(systemScript& store, std::function<void()> onReady) {
+  if (!hasPlayerRecord(store)) return createPlayerRecord(store, std::move(onReady));
+
+  lookUp(store, [owner = Handle<systemScript>(store), objectId = store.ObjectID,
+                 onReady = std::move(onReady)](Lookup lookup, const std::optional<PublicRecord>&) {
+    if (!owner || lookup == Lookup::kFailed) return;
+    if (lookup == Lookup::kMissing) {
+      // Gone, as when its row was removed by hand; the account is still there, so it gets a new one.
+      forgetPlayerRecord(*owner);
+      return createPlayerRecord(*owner, onReady);
+    }
+    // A game that was quit before its result's write left the best for this one.
+    const std::optional<int> highScore = highScoreToSend({}, *owner);
+    if (highScore) {
+      owner->platform().backend.update(kRecordClass, objectId, fieldsOf({}, *owner, highScore),
+                                       noteSent(*owner, highScore));
+    }
+    callIfSet(onReady);
+  });
+}
+
 void findPlayerRecord(systemScript& store, std::function<void(const std::optional<PublicRecord>&)> done) {
   lookUp(store,
          [done = std::move(done)](Lookup, const std::optional<PublicRecord>& record) { done(record); });

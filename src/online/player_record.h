@@ -42,6 +42,11 @@ void forgetPlayerRecord(systemScript& store);
 /// record is saved and `onCreated` runs. A failure changes nothing.
 void createPlayerRecord(systemScript& store, std::function<void()> onCreated);
 
+/// For a login. Creates the record when the store knows none or the service no longer has the one it knows,
+/// and otherwise brings it a best of the store's that no write has brought yet. Then `onReady` runs. When
+/// the record cannot be looked for, nothing is done: only a service that answers without it has lost it.
+void logInPlayerRecord(systemScript& store, std::function<void()> onReady);
+
 /// Answers with nothing when the find fails or the service does not know the store's `ObjectID`. A record
 /// that holds the store's best tells the store that the best need not be sent.
 void findPlayerRecord(systemScript& store, std::function<void(const std::optional<PublicRecord>&)> done);
