@@ -160,6 +160,7 @@ void updatePlayerRecord(systemScript& store, RecordUpdate update) {
     owner->platform().backend.update(kRecordClass, objectId, fieldsOf(update, *owner, highScore),
                                      noteSent(*owner, highScore));
     callIfSet(update.onSaveStarted);
+    if (highScore && update.onBestSent) update.onBestSent(*highScore);
   });
 }
 

@@ -67,6 +67,8 @@ struct RecordUpdate {
   /// The write is on its way. Its outcome is never reported; a high score that it fails to write is sent
   /// again with the next one.
   std::function<void()> onSaveStarted;
+  /// Right after that, when the write carries a best: `highScore`, or one that an earlier write left unsent.
+  std::function<void(int highScore)> onBestSent;
   /// Nothing is written: there is no network (then this runs at once), or the record was not found.
   std::function<void()> onFailed;
 };
