@@ -127,11 +127,8 @@ void logInScript::logInAnswered(const BackendError& error) {
   }
   if (error) return NoConnectionInfo();
 
-  if (hasPlayerRecord(*sysCash_)) {
-    send(setup_.rankingRoot, &rankingDataRecieveMessage::getMyRank);
-  } else {
-    createRecord();
-  }
+  logInPlayerRecord(*sysCash_,
+                    [ranking = setup_.rankingRoot] { send(ranking, &rankingDataRecieveMessage::getMyRank); });
   forTitleCalc();
 }
 

@@ -65,6 +65,25 @@ void callIfSet(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
+/// What a find of the store's record came back with.
+enum class Lookup { kFound, kMissing, kFailed };
+
+void lookUp(systemScript& store, std::function<void(Lookup, const std::optional<PublicRecord>&)> done) {
+  store.platform().backend.findById(
+      kRecordClass, store.ObjectID,
+      [owner = Handle<systemScript>(store), done = std::move(done)](const BackendError& error,
+                                                                    const std::vector<BackendObject>& found) {
+        if (error) return done(Lookup::kFailed, std::nullopt);
+        if (found.empty()) return done(Lookup::kMissing, std::nullopt);
+        const std::optional<PublicRecord> record = readRecord(found.front());
+        if (record && owner && record->highScore >= bestOf(*owner) && bestOf(*owner) > owner->sentHighScore) {
+          owner->sentHighScore = bestOf(*owner);
+          send(owner->object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
+        }
+        done(record ? Lookup::kFound : Lookup::kFailed, record);
+      });
+}
+
 }  // namespace
 
 std::string dateText(DateTime time) {
@@ -103,13 +122,30 @@ void createPlayerRecord(systemScript& store, std::function<void()> onCreated) {
                                   });
 }
 
-void findPlayerRecord(const systemScript& store,
-                      std::function<void(const std::optional<PublicRecord>&)> done) {
-  store.platform().backend.findById(
-      kRecordClass, store.ObjectID,
-      [done = std::move(done)](const BackendError& error, const std::vector<BackendObject>& found) {
-        done(error || found.empty() ? std::nullopt : readRecord(found.front()));
-      });
+void logInPlayerRecord(systemScript& store, std::function<void()> onReady) {
+  if (!hasPlayerRecord(store)) return createPlayerRecord(store, std::move(onReady));
+
+  lookUp(store, [owner = Handle<systemScript>(store), objectId = store.ObjectID,
+                 onReady = std::move(onReady)](Lookup lookup, const std::optional<PublicRecord>&) {
+    if (!owner || lookup == Lookup::kFailed) return;
+    if (lookup == Lookup::kMissing) {
+      // Gone, as when its row was removed by hand; the account is still there, so it gets a new one.
+      forgetPlayerRecord(*owner);
+      return createPlayerRecord(*owner, onReady);
+    }
+    // A game that was quit before its result's write left the best for this one.
+    const std::optional<int> highScore = highScoreToSend({}, *owner);
+    if (highScore) {
+      owner->platform().backend.update(kRecordClass, objectId, fieldsOf({}, *owner, highScore),
+                                       noteSent(*owner, highScore));
+    }
+    callIfSet(onReady);
+  });
+}
+
+void findPlayerRecord(systemScript& store, std::function<void(const std::optional<PublicRecord>&)> done) {
+  lookUp(store,
+         [done = std::move(done)](Lookup, const std::optional<PublicRecord>& record) { done(record); });
 }
 
 void updatePlayerRecord(systemScript& store, RecordUpdate update) {
@@ -124,6 +160,7 @@ void updatePlayerRecord(systemScript& store, RecordUpdate update) {
     owner->platform().backend.update(kRecordClass, objectId, fieldsOf(update, *owner, highScore),
                                      noteSent(*owner, highScore));
     callIfSet(update.onSaveStarted);
+    if (highScore && update.onBestSent) update.onBestSent(*highScore);
   });
 }
 

@@ -42,9 +42,14 @@ void forgetPlayerRecord(systemScript& store);
 /// record is saved and `onCreated` runs. A failure changes nothing.
 void createPlayerRecord(systemScript& store, std::function<void()> onCreated);
 
-/// Answers with nothing when the find fails or the service does not know the store's `ObjectID`.
-void findPlayerRecord(const systemScript& store,
-                      std::function<void(const std::optional<PublicRecord>&)> done);
+/// For a login. Creates the record when the store knows none or the service no longer has the one it knows,
+/// and otherwise brings it a best of the store's that no write has brought yet. Then `onReady` runs. When
+/// the record cannot be looked for, nothing is done: only a service that answers without it has lost it.
+void logInPlayerRecord(systemScript& store, std::function<void()> onReady);
+
+/// Answers with nothing when the find fails or the service does not know the store's `ObjectID`. A record
+/// that holds the store's best tells the store that the best need not be sent.
+void findPlayerRecord(systemScript& store, std::function<void(const std::optional<PublicRecord>&)> done);
 
 /// One write to the record. Every callback may be left out.
 ///
@@ -62,6 +67,8 @@ struct RecordUpdate {
   /// The write is on its way. Its outcome is never reported; a high score that it fails to write is sent
   /// again with the next one.
   std::function<void()> onSaveStarted;
+  /// Right after that, when the write carries a best: `highScore`, or one that an earlier write left unsent.
+  std::function<void(int highScore)> onBestSent;
   /// Nothing is written: there is no network (then this runs at once), or the record was not found.
   std::function<void()> onFailed;
 };

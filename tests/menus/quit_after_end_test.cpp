@@ -4,6 +4,7 @@
 
 #include "menus/title/daily_draw.h"
 #include "messages/coin_gene_recieve_message.h"
+#include "online/ranking_data_script.h"
 #include "scenes/play/coin_templates.h"
 #include "support/game_in_play.h"
 #include "support/player.h"
@@ -125,6 +126,26 @@ TEST(QuitAfterEnd, AtAnyFrameFromEndToTheTitleKeepsEverythingTheGameEarnedOnce) 
     quitting.game.restart();
     expectSameProgress(quitting.game.store(), expected);
   }
+}
+
+// The quit leaves the new best unsent, and the next start sends it before it ranks the player.
+TEST(QuitAfterEnd, ABestThatTheQuitLeftUnsentIsRankedAfterTheNextLogin) {
+  EndedGame quitting;
+  Game& game = quitting.game;
+  addRivals(game, {{"Bo", 10'000}});
+  game.restart();
+  const int best = static_cast<int>(game.store().highScore);
+  ASSERT_GE(best, 12'000);
+  logInByTouch(game);
+  EXPECT_EQ(std::get<int>(backendRecord(game).at("highScore")), best);
+  EXPECT_EQ(game.stage().rankingData.get<rankingDataScript>().loginTimeRank, 1);
+
+  game.runFor(0.7f);
+  game.tap("title/toRanking");
+  game.waitFor("ranking");
+  game.runFor(0.5f);
+  EXPECT_EQ(game.text("ranking/ownRow/rank"), "1");
+  EXPECT_EQ(game.text("ranking/ownRow/score"), std::to_string(best) + " Pts");
 }
 
 // A burst just before time-up still scatters its coins, and END can be tapped before they have all landed.

@@ -248,6 +248,68 @@ TEST_F(Result, ABetterRankIsCelebratedAndBecomesTheOneToBeat) {
   EXPECT_FALSE(game.showing("result/rankUp"));
 }
 
+// An offline best reaches the record with a later game's write, and is ranked as a new record is.
+TEST_F(Result, ABestThatReachesTheRecordLateIsRankedThenAndNotCelebratedAgain) {
+  rankFourth();
+  playThrough(500);
+  faults.reachable = false;
+  playThrough(6000);
+  faults.reachable = true;
+  playThrough(10);
+  EXPECT_EQ(std::get<int>(backendRecord(game).at("highScore")), 6000);
+  EXPECT_TRUE(game.showing("result/rankUp"));
+  EXPECT_EQ(game.text("rankUp/oldRank"), "4");
+  EXPECT_EQ(game.text("rankUp/newRank"), "2");
+  if (game.showing("result/rankUp")) game.tap("rankUp/close");
+  EXPECT_EQ(game.number("result/rank"), 2);
+
+  game.tap("result/home");
+  game.runFor(0.5f);
+  playThrough(7000);
+  EXPECT_EQ(game.number("result/rank"), 2);
+  EXPECT_FALSE(game.showing("result/rankUp"));
+  EXPECT_EQ(game.audio().plays("rankUpSE"), 1);
+}
+
+TEST_F(Result, ABestThatAWriteOfTheCoinsBringsToTheRecordIsTheRankToBeat) {
+  struct Case {
+    const char* writer;
+    std::function<void()> write;
+    float offlineBest;
+    long rank;
+  };
+  const Case cases[] = {
+      {"customize", [&] { game.tap("result/toCustomize"), game.tap("customize/toPlay"); }, 6000, 2},
+      {"gem box",
+       [&] {
+         store().QuillCoins = 20'000;
+         game.tap("result/toGemBox");
+         game.tap("result/gemBoxConfirm/yes");
+         game.tap("gemBox/tapButton");
+       },
+       9500, 1},
+  };
+  rankFourth();
+  playThrough(500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.writer);
+    faults.reachable = false;
+    playThrough(c.offlineBest);
+    faults.reachable = true;
+    game.tap("result/errorInfo/close");
+    c.write();
+    game.runFor(1);
+    EXPECT_EQ(std::get<int>(backendRecord(game).at("highScore")), int(c.offlineBest));
+
+    store().lastScoreCash = c.offlineBest + 100;
+    open();
+    game.step(2);
+    EXPECT_EQ(game.number("result/rank"), c.rank);
+    finish();
+    EXPECT_FALSE(game.showing("result/rankUp"));
+  }
+}
+
 // The sparkle behind the score goes when the rank of a new record is in, better or not, and the close of a
 // rank-up leaves it gone.
 TEST_F(Result, TheSparkleBehindTheScoreGoesWhenTheRankOfARecordIsIn) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/connection.h"
 #include "host/backend/make_backend.h"
 #include "online/player_record.h"
 #include "online/ranking_data_script.h"
@@ -174,13 +175,22 @@ TEST_F(Login, ARecordWhoseCreationFailedIsMadeAtTheNextLoginWithWhatThePlayerHas
   game.device().clock += std::chrono::days(3);
   game.restart();
   game.waitFor("startPrompt");
-  const BackendFields created = {{"name", "Ada"},      {"highScore", 812},     {"iconNum", kManIcon},
-                                 {"level", 7},         {"language", kItalian}, {"QuillCoin_free", 2500},
-                                 {"date", "2027/3/12"}};
+  BackendFields created = {{"name", "Ada"},      {"highScore", 812},     {"iconNum", kManIcon},
+                           {"level", 7},         {"language", kItalian}, {"QuillCoin_free", 2500},
+                           {"date", "2027/3/12"}};
   EXPECT_EQ(backendRecord(game), created);
   EXPECT_EQ(ranking(game).loginTimeRank, 2);
   game.restart();
   EXPECT_TRUE(hasPlayerRecord(game.store()));
+
+  // The record was made with the best, so a later write of the coins does not bring it, nor today's date.
+  logInByTouch(game);
+  game.device().clock += std::chrono::days(2);
+  game.tap("title/toCustomize");
+  game.tap("customize/toPlay");
+  game.waitFor("title");
+  created["QuillCoin_free"] = game.store().QuillCoins;
+  EXPECT_EQ(backendRecord(game), created);
 }
 
 TEST_F(Login, AnAccountTheBackendNoLongerKnowsGoesStraightToARegistrationThatKeepsTheProgress) {
@@ -203,6 +213,71 @@ TEST_F(Login, AnAccountTheBackendNoLongerKnowsGoesStraightToARegistrationThatKee
   logInByTouch(game);
   EXPECT_EQ(std::get<std::string>(backendRecord(game).at("name")), "Grace");
   EXPECT_EQ(game.store().QuillCoins, 1234);
+}
+
+// As the operator of a server does it, in one transaction with the counts of the ranking.
+void removeRecordOf(const std::filesystem::path& database, const std::string& name) {
+  backend::Connection sql(backend::DatabaseUrl::sqlite(database));
+  sql.transaction([&] {
+    sql.execute("DELETE FROM records WHERE name = $1", {name});
+    sql.execute("DELETE FROM score_bands");
+    sql.execute(
+        "INSERT INTO score_bands SELECT high_score / 1024, COUNT(*) FROM records GROUP BY high_score / 1024");
+    return 0;
+  });
+}
+
+TEST_F(Login, ARecordTheBackendHasLostIsMadeAgainAtTheNextLoginButNotOnAFailureToFindIt) {
+  addRivals(game, {{"Ahead", 5000}});
+  registerAtOnce(game);
+  systemScript& store = game.store();
+  store.highScore = 812;
+  store.sentHighScore = 812;
+  store.level = 7;
+  store.QuillCoins = 2500;
+  store.SaveCalc(kSavePlayer);
+  const std::string lostId = store.ObjectID;
+  game.restart([&] { removeRecordOf(game.folder() / kBackendFileName, "Ada"); });
+
+  // A find that fails says nothing of the record.
+  faults.calls.clear();
+  faults.errors[BackendFaults::kFindById] = kConnectFailure;
+  logInByTouch(game);
+  game.runFor(1);
+  EXPECT_EQ(faults.calls[BackendFaults::kCreate], 0);
+  EXPECT_EQ(game.store().ObjectID, lostId);
+
+  faults.errors.clear();
+  game.restart();
+  logInByTouch(game);
+  EXPECT_NE(game.store().ObjectID, lostId);
+  const BackendFields remade = {{"name", "Ada"},     {"highScore", 812},     {"iconNum", kWomanIcon},
+                                {"level", 7},        {"language", kEnglish}, {"QuillCoin_free", 2500},
+                                {"date", "2027/3/9"}};
+  EXPECT_EQ(backendRecord(game), remade);
+  game.runFor(0.7f);
+  game.tap("title/toRanking");
+  game.waitFor("ranking");
+  game.runFor(0.5f);
+  EXPECT_EQ(game.text("ranking/ownRow/rank"), "2");
+  EXPECT_EQ(game.text("ranking/ownRow/score"), "812 Pts");
+  EXPECT_EQ(game.text("ranking/row1/name"), "Ada");
+
+  // Had the find missed a record that is there, the backend would answer the creation with its id.
+  const std::string remadeId = game.store().ObjectID;
+  faults.tamper = [](std::vector<BackendObject>& found) { found.clear(); };
+  faults.calls.clear();
+  game.restart();
+  logInByTouch(game);
+  faults.tamper = nullptr;
+  EXPECT_EQ(faults.calls[BackendFaults::kCreate], 1);
+  EXPECT_EQ(game.store().ObjectID, remadeId);
+  game.runFor(0.7f);
+  game.tap("title/toRanking");
+  game.waitFor("ranking");
+  game.runFor(0.5f);
+  EXPECT_EQ(game.text("ranking/row1/name"), "Ada");
+  EXPECT_EQ(game.text("ranking/row2/name"), "-");
 }
 
 TEST(HostileLogin, ASignUpOrLoginAnsweredWithABadTokenIsAFailureAndKeepsNoName) {

@@ -8,6 +8,7 @@
 #include "data/system_script.h"
 #include "data/texts/common_texts.h"
 #include "messages/gem_info_recieve_message.h"
+#include "messages/ranking_data_recieve_message.h"
 #include "messages/score_recieve_message.h"
 #include "messages/set_gem_recieve_message.h"
 #include "messages/set_recieve_message.h"
@@ -63,7 +64,11 @@ void customizeScript::exitCalc() { leaveTo(*setup_.title); }
 void customizeScript::playCalc() {
   if (destination_) return;
   save(kSavePlayer);
-  updatePlayerRecord(*setup_.sysCash, {.fields = {RecordField::kCoins}});
+  // A best that an earlier game left unsent may go with it, and change the rank that a record has to beat.
+  updatePlayerRecord(*setup_.sysCash,
+                     {.fields = {RecordField::kCoins}, .onBestSent = [ranking = setup_.rankingObj](int) {
+                        send(ranking, &rankingDataRecieveMessage::getMyRank);
+                      }});
   click();
   leaveTo(*setup_.title);
 }

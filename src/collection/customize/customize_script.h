@@ -28,6 +28,8 @@ class customizeScript : public Component, public CustomizeRecieveMessage {
     Ref<Animator> animator;
     Ref<GameObject> title;
     Ref<GameObject> gemBoxRoot;
+    /// The ranking data, told when a write of the coins brings the record a best.
+    Ref<GameObject> rankingObj;
 
     /// The parent and the template of the gem panels, and those of the list cells.
     Ref<GameObject> gemsRoot;

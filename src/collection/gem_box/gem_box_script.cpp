@@ -2,6 +2,7 @@
 
 #include "data/system_script.h"
 #include "data/texts/common_texts.h"
+#include "messages/ranking_data_recieve_message.h"
 #include "online/player_record.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/scene.h"
@@ -98,8 +99,11 @@ void gemBoxScript::draw() {
   send(store.object(), &SysRecieveMessage::SaveCalc, kSavePlayer);
   if (prize_.kind != Prize::Kind::kAlreadyAtTopRank)
     send(store.object(), &SysRecieveMessage::SaveCalc, gemNum);
-  updatePlayerRecord(
-      store, {.fields = {RecordField::kCoins}, .onFound = [] { logInfo("サーバーへハイスコア保存"); }});
+  updatePlayerRecord(store,
+                     {.fields = {RecordField::kCoins},
+                      .onFound = [] { logInfo("サーバーへハイスコア保存"); },
+                      .onBestSent = [ranking = setup_.rankingObj](
+                                        int) { send(ranking, &rankingDataRecieveMessage::getMyRank); }});
   setup_.card.prepare(prize_);
 }
 

@@ -26,6 +26,8 @@ class gemBoxScript : public Component {
   struct Setup {
     Ref<systemScript> systemCash;
     Ref<GameObject> customRoot;
+    /// The ranking data, told when a write of the coins brings the record a best.
+    Ref<GameObject> rankingObj;
 
     /// "end"
     Ref<Animator> screen;

@@ -60,12 +60,11 @@ void resultScript::updateBackendRecord() {
   update.onFailed = [visit, root = Handle(object())] {
     if (!visit.expired()) send(root, &ResultRecieveMessage::drawWarningCalc);
   };
-  if (update.highScore) {
-    update.onSaveStarted = [visit, score = *update.highScore, ranking = setup_.rank.rankingObj] {
-      if (const auto current = visit.lock()) return current->rank.newRankingCalc(score);
-      send(ranking, &rankingDataRecieveMessage::getMyRank);
-    };
-  }
+  // Also a best that an earlier game could not send: it changes the rank as a new record does.
+  update.onBestSent = [visit, ranking = setup_.rank.rankingObj](int score) {
+    if (const auto current = visit.lock()) return current->rank.newRankingCalc(score);
+    send(ranking, &rankingDataRecieveMessage::getMyRank);
+  };
   updatePlayerRecord(*sysCash_, std::move(update));
 }
 

@@ -160,6 +160,7 @@ void buildCustomize(const Stage& stage) {
       .animator = root.add<Animator>(),
       .title = stage.title,
       .gemBoxRoot = stage.gemBox,
+      .rankingObj = stage.rankingData,
       .gemsRoot = jewelCase.panels,
       .gemObj = gemPanelTemplate(),
       .content = organizing.grid,

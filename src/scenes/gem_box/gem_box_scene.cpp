@@ -122,6 +122,7 @@ void buildGemBox(const Stage& stage) {
   auto& box = root.add<gemBoxScript>({
       .systemCash = store,
       .customRoot = stage.customize,
+      .rankingObj = stage.rankingData,
       .screen = screen,
       .box = reveal.box,
       .allObj = reveal.allObj,
