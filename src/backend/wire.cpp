@@ -48,6 +48,13 @@ void forEachField(const Visit& visit) {
 
 bool isControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
 
+/// The invisible marks that turn, isolate or join the text around them, with which one name could pose as
+/// another. The marks of the scripts themselves, such as vowel signs and harakat, are letters here.
+bool isFormat(char16_t unit) {
+  return unit == 0x061C || (unit >= 0x200B && unit <= 0x200F) || (unit >= 0x202A && unit <= 0x202E) ||
+         unit == 0x2060 || (unit >= 0x2066 && unit <= 0x2069) || unit == 0xFEFF;
+}
+
 /// Whether `text`, which is valid UTF-8, is fit for one line of another player's screen.
 bool isShortLine(const std::string& text, std::size_t maxLength) {
   const std::u16string units = utf8::utf8to16(text);
@@ -116,11 +123,15 @@ void requireAcceptable(const Credentials& credentials) {
   if (credentials.userName.empty() || credentials.password.empty()) {
     throw Refusal(kBadRequest, "userName or password is empty.");
   }
-  if (!isAcceptableName(credentials.userName)) throw notAShortLine("userName", kMaxNameLength);
+  if (!isAcceptableName(credentials.userName)) {
+    throw Refusal(kBadRequest, "userName must have at most " + std::to_string(kMaxNameLength) +
+                                   " UTF-16 units and no control or format characters.");
+  }
 }
 
 bool isAcceptableName(const std::string& userName) {
-  return !userName.empty() && isShortLine(userName, kMaxNameLength);
+  return !userName.empty() && isShortLine(userName, kMaxNameLength) &&
+         std::ranges::none_of(utf8::utf8to16(userName), isFormat);
 }
 
 RecordFields readSomeFields(const std::string& body) {
@@ -158,6 +169,8 @@ std::string writeResults(const std::vector<Record>& records, AccountId reader) {
   Json answer;
   Json& results = answer["results"] = Json::array();
   for (const Record& record : records) {
+    // Taken before such names were refused: its account can no longer log in, and no client believes it.
+    if (!isAcceptableName(record.fields.name.value())) continue;
     Json& object = results.emplace_back();
     object["objectId"] = record.objectId;
     forEachField([&](const auto& field) {

@@ -27,7 +27,8 @@ RecordFields readAllFields(const std::string& body);
 std::int32_t readInteger(const std::string& name, const std::string& text, std::int32_t least,
                          std::int32_t most);
 
-/// `{"results": [...]}`. Private fields are shown only in `reader`'s own record.
+/// `{"results": [...]}`. Private fields are shown only in `reader`'s own record. A record whose name no
+/// account may have now is left out.
 std::string writeResults(const std::vector<Record>& records, AccountId reader);
 /// `{key: value}`.
 std::string writeValue(const char* key, const std::string& value);

@@ -142,6 +142,7 @@ TEST_F(ClientTest, AnAnswerThatMakesNoSenseIsAConnectFailure) {
                 R"(","count":2147483648,"results":[{"objectId":"a","name":")" + std::string(200, 'n') +
                 R"("}]})"},
       {200, R"({"results":[{"objectId":"a","date":"a\nb"}]})"},
+      {200, R"({"results":[{"objectId":"a","name":"\u202eevil\u202c"}]})"},
       {200, R"({"results":[{"objectId":"a"},{"objectId":"b"}]})"},
       {200, R"({"results":[{"objectId":""}]})"},
   };

@@ -11,6 +11,7 @@
 #include "host/backend/http_transport.h"
 #include "host/backend/service_client.h"
 #include "support/backend_server.h"
+#include "support/format_characters.h"
 #include "support/postgres_server.h"
 
 namespace quill::test {
@@ -208,16 +209,26 @@ TEST_P(Contract, EachRefusalHasItsStatusAndChangesNothing) {
     EXPECT_THAT(reply.body.value("error", ""), HasSubstr(text));
   }
 
+  for (const char32_t character : kFormatCharacters) {
+    for (const std::string& name : {utf8Of(character), "Di" + utf8Of(character) + "x"}) {
+      SCOPED_TRACE(name);
+      const Reply reply = stranger.send(signUp(credentials(name)));
+      ASSERT_EQ(reply.status, 400);
+      EXPECT_THAT(reply.body.value("error", ""), HasSubstr("format characters"));
+    }
+  }
+
   EXPECT_EQ(Json::array({ada.best(100), bo.best(100), ada.countAbove(0)}), before);
   EXPECT_EQ(ada.find(std::string("\xff'\0", 3)), Json::array());
   EXPECT_EQ(stranger.signUp("Di").status, 201);
+  for (const std::string name : kNamesWithMarks) EXPECT_EQ(stranger.signUp(name).status, 201) << name;
 }
 
 TEST_P(Contract, TheRankingKeepsNamesAndOrdersTiesByAge) {
   // The scores lie on both sides of the edges of the bands that they are counted in.
   const std::vector<std::pair<std::string, int>> players = {
       {"'); DROP--", 1024}, {"\"\\ $1 :a %s", INT_MAX},         {"<b>&amp;</b>", 1023}, {"💎💎💎💎💎💎", 1024},
-      {"\u200fجوهرة", 0},   {"十二文字の名前です十二字", 2048}, {" 007 ", 1025},        {"007", 1024}};
+      {"جَوْهَرَة", 0},         {"十二文字の名前です十二字", 2048}, {" 007 ", 1025},        {"007", 1024}};
   std::vector<Caller> callers;
   for (const auto& [name, score] : players) {
     callers.emplace_back(connect()).join(name, score);

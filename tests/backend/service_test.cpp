@@ -98,6 +98,23 @@ TEST_F(ServiceTest, AWriteThatFailsHalfWayLeavesNothingAndLogsNoSecret) {
   EXPECT_THAT(faults, Not(::testing::ContainsRegex("[0-9a-f]{32}")));
 }
 
+TEST_F(ServiceTest, ANameThatNoAccountMayHaveNowIsLeftOutOfTheResultsAndCannotLogIn) {
+  // As an older server took it.
+  const std::string posing = "\u202Eevil\u202C";
+  Caller evil{std::make_unique<Direct>(service)};
+  evil.join("evil", 2);
+  ada.join("Ada", 1);
+  for (const char* table : {"accounts", "records"}) {
+    backDoor.execute(std::string("UPDATE ") + table + " SET name = $1 WHERE name = 'evil'", {posing});
+  }
+
+  const Json best = ada.best(30);
+  ASSERT_EQ(best.size(), 1u);
+  EXPECT_EQ(best[0].at("name"), "Ada");
+  EXPECT_EQ(evil.find(evil.objectId), Json::array());
+  EXPECT_EQ(evil.logIn(posing).status, 401);
+}
+
 TEST_F(ServiceTest, LeavesTablesOfAnotherVersionAlone) {
   ada.health();
   backDoor.execute("UPDATE schema_version SET version = 2");

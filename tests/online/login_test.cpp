@@ -10,6 +10,7 @@
 #include "platform/ui/text_input.h"
 #include "support/backend_faults.h"
 #include "support/backend_server.h"
+#include "support/format_characters.h"
 #include "support/player.h"
 
 namespace quill::test {
@@ -92,6 +93,40 @@ TEST_F(Login, TheRegisterButtonWorksOnlyForAnIconAndANameOfUpToTwelveUnits) {
   EXPECT_EQ(game.text("nameLength"), "13 / 12");
   EXPECT_TRUE(accepts("宝石宝石宝石宝石宝石💎"));
   game.waitFor("login/registered");
+}
+
+TEST_F(Login, TheNameEntryTakesNoneOfTheInvisibleCharactersWithWhichANameCouldPoseAsAnother) {
+  game.waitFor("languageStep");
+  game.tap("language11");
+  game.tap("womenButton");
+  game.tap("nameInput");
+  TextInput& input = game.object("nameInput").get<TextInput>();
+  const auto looksEnabled = [&] {
+    game.runFor(0.5f);
+    return game.object("register").get<Button>().interactable;
+  };
+
+  std::string invisible;
+  for (const char32_t character : kFormatCharacters) invisible += utf8Of(character);
+  game.type(invisible);
+  EXPECT_EQ(input.text(), "");
+  EXPECT_EQ(game.text("nameLength"), "");
+  EXPECT_FALSE(looksEnabled());
+
+  for (const std::string name : kNamesWithMarks) {
+    input.setText("");
+    game.type(name);
+    EXPECT_EQ(input.text(), name);
+    EXPECT_TRUE(looksEnabled()) << name;
+  }
+
+  input.setText("");
+  game.type("\u202Eevil\u202C");
+  EXPECT_TRUE(looksEnabled());
+  game.tap("register");
+  game.waitFor("login/registered");
+  EXPECT_EQ(game.store().PlayerName, "evil");
+  EXPECT_EQ(std::get<std::string>(backendRecord(game).at("name")), "evil");
 }
 
 TEST_F(Login, RepeatedTapsChooseOneLanguageAndSignUpOnce) {

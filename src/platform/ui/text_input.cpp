@@ -14,6 +14,14 @@ constexpr int kCaretBlinkFrames = 32;
 int utf16Units(char32_t character) { return character > 0xffff ? 2 : 1; }
 bool isControl(char32_t character) { return character < 0x20 || (character >= 0x7f && character < 0xa0); }
 
+/// The invisible marks that turn, isolate or join the text around them, with which one name can pose as
+/// another. The marks of the scripts themselves, such as vowel signs and harakat, are letters here.
+bool isFormat(char32_t character) {
+  return character == 0x061c || (character >= 0x200b && character <= 0x200f) ||
+         (character >= 0x202a && character <= 0x202e) || character == 0x2060 ||
+         (character >= 0x2066 && character <= 0x2069) || character == 0xfeff;
+}
+
 std::u32string decode(std::string_view text) { return utf8::utf8to32(utf8::replace_invalid(text)); }
 
 }  // namespace
@@ -33,7 +41,7 @@ void TextInput::setText(std::string_view text) {
 void TextInput::append(std::string_view typed) {
   int length = utf16Length(text_);
   for (const char32_t character : decode(typed)) {
-    if (isControl(character)) continue;
+    if (isControl(character) || isFormat(character)) continue;
     length += utf16Units(character);
     if (length > setup_.maxLength) return;
     utf8::append(character, text_);

@@ -12,6 +12,8 @@ namespace quill {
 int utf16Length(std::string_view text);
 
 /// One line of typed UTF-8 text. A tap gives it the keyboard; Enter or switching it off takes that away.
+/// Control characters, and the invisible ones that change the direction or joining of the text around
+/// them, are not taken.
 class TextInput : public TouchArea {
  public:
   struct Setup {
