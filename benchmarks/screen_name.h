@@ -8,7 +8,7 @@ constexpr const char* kNoScreen = "loading";
 
 /// The name of the screen that `game` is on.
 inline std::string screenOf(const Game& game) {
-  if (!game.scene().findWithTag(kSystemTag)) return kNoScreen;
+  if (!game.scene().findByName("system")) return kNoScreen;
   for (const char* overlay : {"video/screen", "howTo"}) {
     if (game.showing(overlay)) return overlay;
   }

@@ -32,6 +32,10 @@ expect_failure "a folder that the table does not name" \
 expect_failure "an empty folder that the table does not name" 'mkdir src/later' "src/later is in no layer"
 expect_failure "a rule that includes the play rules" \
   'echo "#include \"play/field/chain.h\"" >>src/menus/title/title_script.h' "src/menus may include only"
+expect_failure "an indented include" \
+  'echo "  #include \"play/field/chain.h\"" >>src/menus/title/title_script.h' "src/menus may include only"
+expect_failure "an include written with a space after the hash" \
+  'echo "# include \"play/field/chain.h\"" >>src/menus/title/title_script.h' "src/menus may include only"
 expect_failure "the number display including a screen" \
   'echo "#include \"data/language.h\"" >>src/numbers/digit_row.h' "src/numbers may include only"
 expect_failure "the server including the host" \

@@ -25,6 +25,9 @@ host:       platform backend
 app:        platform backend host scenes server
 '
 
+# An include of one of the game's headers, however it is indented or spaced.
+include='[[:space:]]*#[[:space:]]*include[[:space:]]*"'
+
 status=0
 declare -A allowed
 while read -r folder uses; do
@@ -40,7 +43,7 @@ for path in "$src"/*/; do
     continue
   fi
   pattern=$(tr ' ' '|' <<<"$folder ${allowed[$folder]}")
-  if (cd "$src" && grep -rnE '^#include "' "$folder" | grep -vE "#include \"(${pattern%|})/"); then
+  if (cd "$src" && grep -rnE "^$include" "$folder" | grep -vE "^[^:]+:[0-9]+:$include(${pattern%|})/"); then
     echo "src/$folder may include only: $folder ${allowed[$folder]}"
     status=1
   fi

@@ -166,6 +166,4 @@ void systemScript::writeIfDue() {
   unwritten_.clear();
 }
 
-systemScript& findStore(const Scene& scene) { return scene.findWithTag(kSystemTag)->get<systemScript>(); }
-
 }  // namespace quill

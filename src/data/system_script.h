@@ -8,9 +8,6 @@
 
 namespace quill {
 
-/// The tag of the store's object, which is active for as long as the main scene lives.
-inline constexpr const char* kSystemTag = "system";
-
 /// Codes for `SaveCalc`, besides the gem ids. The account is the name, the password and the icon.
 inline constexpr int kSavePlayer = 998;
 inline constexpr int kSaveAccount = 999;
@@ -79,8 +76,5 @@ class systemScript final : public Component, public SavedGame, public SysRecieve
   SaveValues unwritten_;
   bool writeDue_ = false;
 };
-
-/// The store of `scene`, found by its tag.
-systemScript& findStore(const Scene& scene);
 
 }  // namespace quill

@@ -2,7 +2,7 @@
 
 namespace quill {
 
-/// What the data store (tag "system") can be asked to do.
+/// What the data store, on the object "system", can be asked to do.
 class SysRecieveMessage {
  public:
   /// Lowers `highScoreCash` to `lastScoreCash`.

@@ -19,7 +19,6 @@ namespace quill {
 namespace {
 
 void buildServices(const Stage& stage) {
-  stage.system.tag = kSystemTag;
   stage.system.add<PlayerPreferences>({stage.system.add<systemScript>()});
   stage.ads.add<adControllerScript>({.titleRoot = stage.title, .uiObj = stage.playCanvas});
   stage.rankingData.add<rankingDataScript>(

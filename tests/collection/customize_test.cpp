@@ -1,11 +1,16 @@
+#include <gmock/gmock.h>
+
 #include "customize_fixture.h"
 #include "data/language.h"
+#include "scenes/customize/gem_panel.h"
 #include "support/player.h"
 
 namespace quill::test {
 namespace {
 
 using Customize = CustomizeFixture;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 TEST_F(Customize, EachVisitListsTheGemsOwnedThenInRowsOfFour) {
   const auto listed = [this] {
@@ -90,6 +95,12 @@ TEST_F(Customize, TheZoneHeadingIsInThePlayersOwnLanguage) {
     enterWith(0);
     EXPECT_EQ(game.text("customize/zoneText"), heading) << language;
   }
+}
+
+TEST_F(Customize, APanelMadeForAnObjectWithoutTheScreensRulesFailsAsItIsMade) {
+  GameObject& elsewhere = game.scene().root().addChild("elsewhere");
+  EXPECT_THAT([&] { elsewhere.instantiate(customize::gemPanelTemplate(game.store(), elsewhere)); },
+              ThrowsMessage<std::logic_error>(StrEq("elsewhere has no component quill::customizeScript")));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 using EngineTest = EngineFixture;
 
 class Greeting {
@@ -134,6 +136,15 @@ TEST_F(EngineTest, AMessageToAnObjectWithNoReceiverAtAllIsAWrongWire) {
   deaf.setActive(false);
   send(deaf, &Greeting::greet, 1);
   EXPECT_THAT(takeFailures(), IsEmpty());
+}
+
+TEST_F(EngineTest, AWrongWireNamesTheTypeAsItIsWritten) {
+  GameObject& bare = root().addChild("bare");
+  EXPECT_THAT([&] { bare.get<Animator>(); },
+              ThrowsMessage<std::logic_error>(StrEq("bare has no component quill::Animator")));
+  send(bare, &Greeting::greet, 1);
+  EXPECT_THAT(takeFailures(),
+              ElementsAre("bare: nothing here takes quill::test::(anonymous namespace)::Greeting"));
 }
 
 TEST_F(EngineTest, AScreensEnableStepCanMessageItsChildren) {

@@ -1,11 +1,18 @@
+#include "data/system_script.h"
+#include "data/texts/common_texts.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/popup.h"
+#include "scenes/stage.h"
 #include "support/empty_scene.h"
 
 namespace quill::test {
 namespace {
+
+using ::testing::IsEmpty;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 class UiTest : public EmptySceneTest {
  protected:
@@ -142,6 +149,24 @@ TEST_F(UiTest, ATextFieldTakesWholeCharactersAndLeavesTheInputMethodItsKeys) {
 
   canvas.setActive(false);
   EXPECT_FALSE(game.device().keyboardShown);
+}
+
+TEST_F(UiTest, ATextThatFollowsTheLanguageIsHandedTheStoreWhenItIsMade) {
+  const Stage stage = Stage::create(game.scene());
+  const auto close = [&](std::string name) {
+    kit::label(stage.title, std::move(name), {0, 0}, kit::heading({400, 90}), texts::kClose);
+  };
+  EXPECT_THAT([&] { close("unheld"); },
+              ThrowsMessage<std::logic_error>(StrEq("system has no component quill::systemScript")));
+
+  auto& store = stage.system.add<systemScript>();
+  game.step();
+  store.language = kJapanese;
+  close("close");
+  stage.title.setActive(true);
+  game.step();
+  EXPECT_EQ(game.text("close"), "閉じる");
+  EXPECT_THAT(game.takeFailures(), IsEmpty());
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ class Game {
   Engine& engine() const;
   Scene& scene() const { return engine().scene(); }
   Stage stage() const { return Stage::of(scene()); }
-  systemScript& store() const { return findStore(scene()); }
+  systemScript& store() const { return stage().system.get<systemScript>(); }
   BackendClient& backend() const;
   BuiltInAds& ads() const;
   const SaveFile& saves() const;

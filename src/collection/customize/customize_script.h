@@ -12,9 +12,6 @@ class Animator;
 class systemScript;
 class Text;
 
-/// The tag by which gem panels and list cells find the screen.
-inline constexpr const char* kCustomizeTag = "custom";
-
 /// The customize screen, the home of the collection. It shows the line-up as eleven gem panels, where levels
 /// are bought, and in its organize mode ("orga") as eleven slot buttons over the list of owned gems. Every
 /// change of the line-up is saved at once; no gem gets into two slots or into a slot of another family.

@@ -11,32 +11,28 @@
 
 namespace quill {
 
-void ichiranScript::onEnable() {
-  sysCash = findStore(scene());
-  customCash = scene().findWithTag(kCustomizeTag)->get<customizeScript>();
-  setup_.blkObj->setActive(false);
-}
+void ichiranScript::onEnable() { setup_.blkObj->setActive(false); }
 
 void ichiranScript::drawGems(int gemId) {
   if (!isGemId(gemId)) return;
   kind = gemId;
-  const Gems_s& gem = sysCash->gemData[kind];
+  const Gems_s& gem = setup_.sysCash->gemData[kind];
   setup_.newImg->setActive(gem.newFlag == 0);
   setup_.gemImg->show(kind);
   showGrade(setup_.stars, gem.grade);
   setup_.lvTxt->text = "LV : " + std::to_string(gem.GemLevel);
-  setup_.equipImg->setActive(std::ranges::count(sysCash->set, kind) > 0);
+  setup_.equipImg->setActive(std::ranges::count(setup_.sysCash->set, kind) > 0);
 }
 
 void ichiranScript::buttonCalc() {
-  GameObject& screen = customCash->object();
-  if (customCash->tapSet) {
-    send(screen, &CustomizeRecieveMessage::changeGemCalc, customCash->setNumber, kind);
+  GameObject& screen = setup_.customCash->object();
+  if (setup_.customCash->tapSet) {
+    send(screen, &CustomizeRecieveMessage::changeGemCalc, setup_.customCash->setNumber, kind);
     return;
   }
   setup_.newImg->setActive(false);
-  sysCash->gemData[kind].newFlag = 1;
-  send(sysCash->object(), &SysRecieveMessage::SaveCalc, kind);
+  setup_.sysCash->gemData[kind].newFlag = 1;
+  send(setup_.sysCash->object(), &SysRecieveMessage::SaveCalc, kind);
   send(screen, &CustomizeRecieveMessage::DrawInformation, kind);
 }
 

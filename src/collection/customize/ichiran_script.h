@@ -16,6 +16,10 @@ class Text;
 class ichiranScript : public Component, public IchiranRecieveMessage {
  public:
   struct Setup {
+    Ref<systemScript> sysCash;
+    /// The screen that the cell reports to.
+    Ref<customizeScript> customCash;
+
     Ref<Button> button;
     Ref<GemView> gemImg;
     GradeStars stars;
@@ -42,8 +46,6 @@ class ichiranScript : public Component, public IchiranRecieveMessage {
   void setTappable(bool tappable);
 
   Setup setup_;
-  Handle<systemScript> sysCash;
-  Handle<customizeScript> customCash;
   /// The gem id.
   int kind = 0;
 };

@@ -33,13 +33,9 @@ const Localized& labelOf(setGemScript::Offer offer) {
 
 }  // namespace
 
-void setGemScript::onEnable() {
-  systemCash = findStore(scene());
-  customObjCash = scene().findWithTag(kCustomizeTag)->get<customizeScript>();
-  returnSortingOrder();
-}
+void setGemScript::onEnable() { returnSortingOrder(); }
 
-Gems_s& setGemScript::gem() const { return systemCash->gemData[kind]; }
+Gems_s& setGemScript::gem() const { return setup_.systemCash->gemData[kind]; }
 
 setGemScript::Offer setGemScript::offer() const {
   if (gem().GemLevel >= kMaxGemLevel) return Offer::kNothing;
@@ -51,7 +47,7 @@ int setGemScript::nextNum() const {
   return offer() == Offer::kCapBreak ? kCapPriceStep * (level / kLevelsPerCap + 1) : kPricePerLevel * level;
 }
 
-bool setGemScript::affordable() const { return systemCash->QuillCoins >= nextNum(); }
+bool setGemScript::affordable() const { return setup_.systemCash->QuillCoins >= nextNum(); }
 
 void setGemScript::drawGems(int gemId) {
   if (!isGemId(gemId)) return;
@@ -66,7 +62,7 @@ void setGemScript::drawGems(int gemId) {
 }
 
 void setGemScript::drawFigures() {
-  const int language = systemCash->language;
+  const int language = setup_.systemCash->language;
   if (!isLanguage(language)) return;
   const auto line = [language](const std::string& word, int value) {
     return language == kArabic ? std::to_string(value) + ' ' + word : word + ' ' + std::to_string(value);
@@ -79,7 +75,7 @@ void setGemScript::drawFigures() {
 
 void setGemScript::drawButton() {
   const bool forSale = offer() != Offer::kNothing;
-  setText(*setup_.LVUPorCapTxt, labelOf(offer()), systemCash->language);
+  setText(*setup_.LVUPorCapTxt, labelOf(offer()), setup_.systemCash->language);
   setup_.nextCoinsTxt->text = forSale ? std::to_string(nextNum()) : "";
   setup_.coinImg->setActive(forSale);
   setup_.capImg->setActive(offer() == Offer::kCapBreak);
@@ -87,14 +83,14 @@ void setGemScript::drawButton() {
 
 void setGemScript::LevelUpCalc() {
   if (offer() == Offer::kNothing) return;
-  GameObject& screen = customObjCash->object();
+  GameObject& screen = setup_.customObjCash->object();
   if (!affordable()) {
     send(screen, &CustomizeRecieveMessage::emptyCoinsCalc);
     return;
   }
 
-  customObjCash->countDown.start(systemCash->QuillCoins, nextNum());
-  systemCash->QuillCoins -= nextNum();
+  setup_.customObjCash->countDown.start(setup_.systemCash->QuillCoins, nextNum());
+  setup_.systemCash->QuillCoins -= nextNum();
   if (offer() == Offer::kCapBreak) {
     breakCap();
   } else {
@@ -108,7 +104,7 @@ void setGemScript::LevelUpCalc() {
 void setGemScript::breakCap() {
   gem().capFlag = false;
   save(kind);
-  customObjCash->object().get<Animator>().setTrigger("lvUp");
+  setup_.customObjCash->object().get<Animator>().setTrigger("lvUp");
   setup_.gemObj->instantiate(setup_.lvCapEff);
 }
 
@@ -118,17 +114,17 @@ void setGemScript::levelUp() {
   // Before the save, or a restart would let the gem earn its way past the cap.
   applyCap(gem());
   // This saves the gem.
-  send(systemCash->object(), &SysRecieveMessage::nextExpCalc, kind);
+  send(setup_.systemCash->object(), &SysRecieveMessage::nextExpCalc, kind);
   setup_.gemObj->instantiate(setup_.lvUpEff);
 }
 
 void setGemScript::buttonCalc() {
-  send(customObjCash->object(), &CustomizeRecieveMessage::DrawInformation, kind);
+  send(setup_.customObjCash->object(), &CustomizeRecieveMessage::DrawInformation, kind);
   if (gem().newFlag != 0) return;
   gem().newFlag = 1;
   save(kind);
 }
 
-void setGemScript::save(int code) { send(systemCash->object(), &SysRecieveMessage::SaveCalc, code); }
+void setGemScript::save(int code) { send(setup_.systemCash->object(), &SysRecieveMessage::SaveCalc, code); }
 
 }  // namespace quill

@@ -20,6 +20,10 @@ class setGemScript : public Component, public SetGemRecieveMessage {
   enum class Offer { kLevelUp, kCapBreak, kNothing };
 
   struct Setup {
+    Ref<systemScript> systemCash;
+    /// The screen that the panel reports to.
+    Ref<customizeScript> customObjCash;
+
     Ref<GemView> gemImg;
     /// The same gem, for the scene to raise above the screen.
     Ref<GameObject> GemObj;
@@ -73,8 +77,6 @@ class setGemScript : public Component, public SetGemRecieveMessage {
   void save(int code);
 
   Setup setup_;
-  Handle<systemScript> systemCash;
-  Handle<customizeScript> customObjCash;
   /// The gem id.
   int kind = 0;
 };

@@ -31,7 +31,7 @@ void gemBoxScript::onEnable() {
   // The screen before has tested the balance, but its exit takes time and the charge is made here.
   hideCard();
   setup_.tapTxt->setActive(false);
-  tapFlag_ = Stage::kResult;
+  tapFlag_ = Phase::kResult;
   getCoinsCalc();
   showChoices(true);
   drawBuyButtonCalc();
@@ -45,13 +45,13 @@ void gemBoxScript::onDisable() {
 
 void gemBoxScript::onUpdate() {
   charge_.step();
-  if (tapFlag_ == Stage::kReveal) stepReveal();
+  if (tapFlag_ == Phase::kReveal) stepReveal();
 }
 
 bool gemBoxScript::canPay() const { return setup_.systemCash->QuillCoins >= kGemBoxPrice; }
 
 void gemBoxScript::buyBox() {
-  tapFlag_ = Stage::kReady;
+  tapFlag_ = Phase::kReady;
   hideCard();
   setup_.gem->show(GemView::kNothing);
   setup_.tapTxt->setActive(true);
@@ -66,10 +66,10 @@ void gemBoxScript::buyBox() {
 int gemBoxScript::balance() const { return setup_.systemCash->QuillCoins - (unpaid_ ? kGemBoxPrice : 0); }
 
 void gemBoxScript::tapCalc() {
-  if (tapFlag_ == Stage::kResult) showChoices(true);
-  if (tapFlag_ != Stage::kReady) return;
+  if (tapFlag_ == Phase::kResult) showChoices(true);
+  if (tapFlag_ != Phase::kReady) return;
 
-  tapFlag_ = Stage::kReveal;
+  tapFlag_ = Phase::kReveal;
   boxOpenCashSE_ = scene().instantiate(setup_.boxOpenSE);
   draw();
   setup_.box->setTrigger("open" + std::to_string(rankNum_));
@@ -121,7 +121,7 @@ void gemBoxScript::stepReveal() {
 }
 
 void gemBoxScript::skipCalc() {
-  if (tapFlag_ != Stage::kReveal) return;
+  if (tapFlag_ != Phase::kReveal) return;
   if (!closeFlag_) {
     setup_.box->setTrigger("skip");
     setup_.allObj->setTrigger("skip");
@@ -136,7 +136,7 @@ void gemBoxScript::endReveal() {
   setup_.skipButton->setActive(false);
   timer_ = 0;
   closeFlag_ = false;
-  tapFlag_ = Stage::kResult;
+  tapFlag_ = Phase::kResult;
 }
 
 void gemBoxScript::setSparkles(bool on) {
@@ -174,7 +174,7 @@ void gemBoxScript::showChoices(bool on) {
 }
 
 void gemBoxScript::drawBuyButtonCalc() {
-  if (tapFlag_ != Stage::kResult || leaving_) return;
+  if (tapFlag_ != Phase::kResult || leaving_) return;
   (canPay() ? setup_.dealObj : setup_.emptyRoot)->setActive(true);
   scene().instantiate(setup_.buttonSE);
   languageCalc();
@@ -189,7 +189,7 @@ void gemBoxScript::languageCalc() {
 
 void gemBoxScript::reBoxCalc() {
   setup_.dealObj->setActive(false);
-  if (tapFlag_ == Stage::kResult && !leaving_ && canPay()) buyBox();
+  if (tapFlag_ == Phase::kResult && !leaving_ && canPay()) buyBox();
 }
 
 void gemBoxScript::closeButtonCalc() {
@@ -198,7 +198,7 @@ void gemBoxScript::closeButtonCalc() {
 }
 
 void gemBoxScript::endButtonCalc() {
-  if (tapFlag_ != Stage::kResult || leaving_) return;
+  if (tapFlag_ != Phase::kResult || leaving_) return;
   leaving_ = true;
   hideCard();
   setup_.boxButton->setActive(false);

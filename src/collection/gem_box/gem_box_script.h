@@ -68,11 +68,7 @@ class gemBoxScript : public Component {
     Template coinGetScreenSE;
   };
 
-  enum class Stage { kReady, kReveal, kResult };
-
   explicit gemBoxScript(Setup setup) : setup_(std::move(setup)), charge_(setup_.charge) {}
-
-  Stage tapFlag() const { return tapFlag_; }
 
   /// A tap anywhere: opens the box, or brings up the two buttons under the card.
   void tapCalc();
@@ -91,6 +87,9 @@ class gemBoxScript : public Component {
   void rewardSECalc();
 
  private:
+  /// Where a box is: waiting for the tap, revealing its gem, or showing it with the choices under the card.
+  enum class Phase { kReady, kReveal, kResult };
+
   void onEnable() override;
   void onDisable() override;
   void onUpdate() override;
@@ -113,7 +112,7 @@ class gemBoxScript : public Component {
   Setup setup_;
   ChargeDisplay charge_;
 
-  Stage tapFlag_ = Stage::kReady;
+  Phase tapFlag_ = Phase::kReady;
   float timer_ = 0;
   bool particleFlag_ = false;
   /// The card is up, and the reveal only waits for its end.

@@ -1,6 +1,9 @@
 #include "platform/engine/game_object.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -25,6 +28,14 @@ Vec3 worldToLocal(const GameObject* space, Vec3 point) {
   point = worldToLocal(space->parent(), point) - space->position;
   if (space->rotation != kUnturned) point = point * rotationMatrix(space->rotation);
   return point / space->scale;
+}
+
+/// The type as it is written in the code, "quill::systemScript", rather than the compiler's mangled name.
+std::string readable(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 GameObject* search(const GameObject& under, std::string_view name) {
@@ -77,7 +88,7 @@ void GameObject::adopt(std::unique_ptr<Component> component) {
 }
 
 void GameObject::throwMissing(const std::type_info& type) const {
-  throw std::logic_error(path() + " has no component " + type.name());
+  throw std::logic_error(path() + " has no component " + readable(type));
 }
 
 void GameObject::setActive(bool on) {
@@ -126,7 +137,7 @@ void GameObject::deliver(const std::function<void(Component&)>& visit) {
 }
 
 void GameObject::reportUnheard(const std::type_info& type) const {
-  scene_.report(*this, std::logic_error(std::string("nothing here takes ") + type.name()));
+  scene_.report(*this, std::logic_error("nothing here takes " + readable(type)));
 }
 
 Mat4 GameObject::localMatrix() const {

@@ -57,7 +57,7 @@ tumScript::tumScript(Setup setup)
     : zone(*this, setup.zone), setup_(std::move(setup)), blackMode_(setup_.blackGauge) {}
 
 void tumScript::onCreate() {
-  sysObjCash = findStore(scene());
+  sysObjCash = setup_.sysCash;
   soundId1 = platform().audio.load("touch");
   soundId2 = platform().audio.load("merge");
   soundId3 = platform().audio.load("stoneGem3");

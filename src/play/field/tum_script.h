@@ -21,7 +21,9 @@ class systemScript;
 class tumScript final : public Component, public MainRecieveMessage {
  public:
   struct Setup {
-    /// The play screen and its score display, the game clock and the zone timer, and the ad controller.
+    /// The store, the play screen and its score display, the game clock and the zone timer, and the ad
+    /// controller.
+    Ref<systemScript> sysCash;
     Ref<GameObject> canvas;
     Ref<GameObject> scoreObj;
     Ref<GameObject> MainTime;

@@ -141,7 +141,6 @@ void animate(GameObject& page, const CaseView& jewelCase, const OrganizeView& or
 void buildCustomize(const Stage& stage) {
   using namespace customize;
   GameObject& root = stage.customize;
-  root.tag = kCustomizeTag;
   auto& store = stage.system.get<systemScript>();
   kit::music(root, "collectionMusic");
 
@@ -162,7 +161,7 @@ void buildCustomize(const Stage& stage) {
       .gemBoxRoot = stage.gemBox,
       .rankingObj = stage.rankingData,
       .gemsRoot = jewelCase.panels,
-      .gemObj = gemPanelTemplate(),
+      .gemObj = gemPanelTemplate(store, root),
       .content = organizing.grid,
       .scrollViewGemObj = organizing.cell,
       .setButton = organizing.slots,

@@ -1,6 +1,8 @@
 #include "scenes/customize/gem_panel.h"
 
+#include "collection/customize/customize_script.h"
 #include "collection/customize/set_gem_script.h"
+#include "data/system_script.h"
 #include "scenes/customize/celebrations.h"
 #include "scenes/customize/set_stars.h"
 #include "scenes/kit/controls.h"
@@ -66,7 +68,7 @@ void animateCheers(Animator& animator, GameObject& gem, GameObject& raisedGem, G
       .on("capBreak");
 }
 
-void buildGemPanel(GameObject& panel) {
+void buildGemPanel(GameObject& panel, systemScript& store, customizeScript& screen) {
   kit::picture(panel, "customize/card", {0, 0}, {240, 336});
 
   const kit::Pressable details = kit::pressable(panel, "details", {0, 56}, {236, 218});
@@ -95,6 +97,8 @@ void buildGemPanel(GameObject& panel) {
   animateCheers(effects.add<Animator>(), *gem.object().parent(), raised, level.object());
 
   auto& script = panel.add<setGemScript>({
+      .systemCash = store,
+      .customObjCash = screen,
       .gemImg = gem,
       .GemObj = raised,
       .GemSprite = raisedGem,
@@ -119,6 +123,10 @@ void buildGemPanel(GameObject& panel) {
 
 }  // namespace
 
-Template gemPanelTemplate() { return {"gemPanel", buildGemPanel}; }
+Template gemPanelTemplate(systemScript& store, GameObject& screen) {
+  return {"gemPanel", [&store, &screen](GameObject& panel) {
+            buildGemPanel(panel, store, screen.get<customizeScript>());
+          }};
+}
 
 }  // namespace quill::customize

@@ -106,7 +106,7 @@ GameObject& addSlot(GameObject& tray, int slot, GameObject& screen, systemScript
   return button.object;
 }
 
-void buildCell(GameObject& cell, const customizeScript& screen) {
+void buildCell(GameObject& cell, systemScript& store, customizeScript& screen) {
   const kit::Pressable button = kit::pressable(cell, kCellSize);
   GameObject& face = button.face;
   kit::plate(face, "plate", {0, 0}, kCellSize);
@@ -125,7 +125,9 @@ void buildCell(GameObject& cell, const customizeScript& screen) {
   GameObject& cover = kit::well(face, "cover", {0, 0}, kCellSize);
   playOnEnable(cover, Clip().fade(cover, 0, 0.7f, {0, 0.15f}));
 
-  auto& script = cell.add<ichiranScript>({.button = button.button,
+  auto& script = cell.add<ichiranScript>({.sysCash = store,
+                                          .customCash = screen,
+                                          .button = button.button,
                                           .gemImg = gem,
                                           .stars = stars,
                                           .lvTxt = level,
@@ -194,7 +196,8 @@ OrganizeView addOrganizeView(GameObject& page, GameObject& screen, systemScript&
       .instruction = addInstructions(view, screen),
       .list = list.view,
       .grid = grid,
-      .cell = {"cell", [&screen](GameObject& cell) { buildCell(cell, screen.get<customizeScript>()); }},
+      .cell = {"cell", [&store, &screen](
+                           GameObject& cell) { buildCell(cell, store, screen.get<customizeScript>()); }},
       .ok =
           kit::button(view, "ok", {240, kit::kBottomBand.buttonRow}, {440, 130}, kit::ButtonStyle::kGold, kOk)
               .button,

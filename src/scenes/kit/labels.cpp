@@ -2,24 +2,29 @@
 
 #include "data/system_script.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/stage.h"
 
 namespace quill::kit {
 namespace {
 
 class LanguageFollower : public Component {
  public:
-  LanguageFollower(Text& text, const Localized& row) : text_(text), row_(row) {}
+  struct Setup {
+    Ref<Text> text;
+    Localized row;
+    /// Holds the player's language.
+    Ref<systemScript> store;
+  };
+
+  explicit LanguageFollower(Setup setup) : setup_(std::move(setup)) {}
 
  private:
-  void onCreate() override { store_ = findStore(scene()); }
   void onEnable() override { onUpdate(); }
   void onUpdate() override {
-    if (shown_ != store_->language) setText(*text_, row_, shown_ = store_->language);
+    if (shown_ != setup_.store->language) setText(*setup_.text, setup_.row, shown_ = setup_.store->language);
   }
 
-  Ref<Text> text_;
-  Localized row_;
-  Handle<systemScript> store_;
+  Setup setup_;
   int shown_ = -1;
 };
 
@@ -42,9 +47,13 @@ Text& ribbon(GameObject& holder, const Sprite& sprite) {
   return label(holder, "words", {0, 6}, heading({480, 84}, 62).coloured(kIvory).outlined(3));
 }
 
+// The store comes from the stage here rather than from every caller, since texts are localized in dozens of
+// places. It is taken as the text is made, so that a scene without it fails at its first text.
 void localize(Text& text, const Localized& row) {
   setText(text, row, kEnglish);
-  text.object().add<LanguageFollower>(text, row);
+  GameObject& object = text.object();
+  object.add<LanguageFollower>(
+      {.text = text, .row = row, .store = Stage::of(object.scene()).system.get<systemScript>()});
 }
 
 }  // namespace quill::kit

@@ -41,9 +41,14 @@ inline constexpr float kPageMargin = 22;
 /// The x of the right edge of a page's content; the left edge is at its negative.
 inline constexpr float kPageEdge = Canvas::kSize.x / 2 - kPageMargin;
 
-/// The middle of a thing `width` wide in the top corner on the left, or on the right.
-constexpr Vec2 leftCorner(float width) { return {-kPageEdge + width / 2, kTopBand.cornerRow}; }
-constexpr Vec2 rightCorner(float width) { return {kPageEdge - width / 2, kTopBand.cornerRow}; }
+/// The middle of a thing `width` wide in the top corner on the left, or on the right, standing on `row` of
+/// the top band.
+constexpr Vec2 leftCorner(float width, float row = kTopBand.cornerRow) {
+  return {-kPageEdge + width / 2, row};
+}
+constexpr Vec2 rightCorner(float width, float row = kTopBand.cornerRow) {
+  return {kPageEdge - width / 2, row};
+}
 
 /// A round button in a top corner.
 inline constexpr float kCornerButtonSize = 112;

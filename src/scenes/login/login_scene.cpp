@@ -1,5 +1,6 @@
 #include "scenes/login/login_scene.h"
 
+#include "data/system_script.h"
 #include "data/texts/common_texts.h"
 #include "online/log_in_script.h"
 #include "scenes/kit/effects.h"
@@ -110,7 +111,7 @@ struct LoginView {
   kit::Notice registered;
 };
 
-LoginView addView(GameObject& root) {
+LoginView addView(GameObject& root, systemScript& store) {
   GameObject& page = root.addChild("page");
   const kit::Logo logo = kit::logo(page, kLogoMiddle);
   GameObject& farewell = logo.object.addChild("farewell", logo.gem.position);
@@ -120,11 +121,11 @@ LoginView addView(GameObject& root) {
           .farewell = farewell,
           .language = languageStep(page),
           .name = nameStep(page),
-          .prompt = startPrompt(page),
+          .prompt = startPrompt(page, store),
           .offline = notice(root, "connectionError", "online/offline", texts::kTryAgain),
           .online = notice(root, "connectionSuccess", "online/connected", texts::kGoOn),
           .refused = notice(root, "nameError", "online/name_refused", texts::kClose),
-          .registered = registeredNotice(root)};
+          .registered = registeredNotice(root, store)};
 }
 
 void animate(const LoginView& view, Animator& animator, logInScript& login) {
@@ -177,7 +178,7 @@ void bindButtons(const LoginView& view, Animator& animator, logInScript& login) 
 
 void buildLogin(const Stage& stage) {
   GameObject& root = stage.login;
-  const LoginView view = addView(root);
+  const LoginView view = addView(root, stage.system.get<systemScript>());
   kit::localize(view.registered.close.label, texts::kGoOn);
 
   auto& animator = root.add<Animator>();

@@ -18,7 +18,17 @@ constexpr Vec2 kPanelPlace{0, -240};
 constexpr Vec2 kPanelSize{960, 1240};
 
 class NameFollower : public Component {
-  void onEnable() override { object().get<Text>().text = findStore(scene()).PlayerName; }
+ public:
+  struct Setup {
+    Ref<systemScript> store;
+  };
+
+  explicit NameFollower(Setup setup) : setup_(std::move(setup)) {}
+
+ private:
+  void onEnable() override { object().get<Text>().text = setup_.store->PlayerName; }
+
+  Setup setup_;
 };
 
 /// "7 / 12". It turns red when the name is too long, which explains the dimmed register button.
@@ -158,19 +168,19 @@ NameStep nameStep(GameObject& page) {
   return step;
 }
 
-kit::Notice registeredNotice(GameObject& canvas) {
+kit::Notice registeredNotice(GameObject& canvas, systemScript& store) {
   constexpr Vec2 kPortraitPlace{0, 210};
   const kit::Popup dialog = kit::dialog(canvas, "registered", {900, 980});
   kit::light(dialog.card, "fx/glow", kPortraitPlace, Vec2(760), withAlpha(kit::kGold, 0.4f));
   kit::rays(dialog.card, kPortraitPlace, 380, withAlpha(kit::kGold, 0.6f));
   kit::firework(dialog.card.addChild("cheer", kPortraitPlace), 480, kit::kGold);
-  playerPortrait(dialog.card, kPortraitPlace, 340);
+  playerPortrait(dialog.card, store, kPortraitPlace, 340);
   kit::glitter(dialog.card, kPortraitPlace, {.area = {640, 400}, .starSize = 70, .perSecond = 6});
   return {dialog, kit::label(dialog.card, "message", {0, -110}, kit::heading({760, 200}, 60)),
           kit::button(dialog.card, "close", {0, -340}, {480, 130}, kit::ButtonStyle::kGold)};
 }
 
-StartPrompt startPrompt(GameObject& page) {
+StartPrompt startPrompt(GameObject& page, systemScript& store) {
   GameObject& object = page.addChild("startPrompt");
   object.setActive(false);
   StartPrompt prompt{object, Clip().show(object, 0), object.add<Button>(Canvas::kCover)};
@@ -185,10 +195,10 @@ StartPrompt startPrompt(GameObject& page) {
   kit::slideIn(prompt.entrance, invitation, {0, -40}, 0.15f);
 
   GameObject& player = kit::pill(object, "player", {20, -760}, {560, 110});
-  playerPortrait(player, {-250, 0}, 150);
+  playerPortrait(player, store, {-250, 0}, 150);
   kit::label(player, "name", {40, 0}, {.box = {400, 84}, .size = 50, .colour = kit::kIvory, .wrap = false})
       .object()
-      .add<NameFollower>();
+      .add<NameFollower>({store});
   kit::slideIn(prompt.entrance, player, {0, -40}, 0.25f);
   return prompt;
 }

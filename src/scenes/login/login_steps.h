@@ -9,6 +9,8 @@
 
 namespace quill {
 
+class systemScript;
+
 /// Buttons of which one is chosen. Each has an animator that takes "On".
 struct Choices {
   std::vector<Ref<Button>> buttons;
@@ -41,7 +43,8 @@ struct StartPrompt {
 LanguageStep languageStep(GameObject& page);
 NameStep nameStep(GameObject& page);
 /// Greets the new player with their icon.
-kit::Notice registeredNotice(GameObject& canvas);
-StartPrompt startPrompt(GameObject& page);
+kit::Notice registeredNotice(GameObject& canvas, systemScript& store);
+/// With the player's icon and name.
+StartPrompt startPrompt(GameObject& page, systemScript& store);
 
 }  // namespace quill

@@ -9,10 +9,20 @@ namespace quill {
 namespace {
 
 class IconFollower : public Component {
+ public:
+  struct Setup {
+    Ref<systemScript> store;
+  };
+
+  explicit IconFollower(Setup setup) : setup_(std::move(setup)) {}
+
+ private:
   void onEnable() override {
-    const int icon = std::clamp<int>(findStore(scene()).iconNum, kManIcon, kNeutralIcon);
+    const int icon = std::clamp<int>(setup_.store->iconNum, kManIcon, kNeutralIcon);
     object().get<Image>().sprite = playerIconSprites()[icon - kManIcon];
   }
+
+  Setup setup_;
 };
 
 }  // namespace
@@ -23,10 +33,10 @@ const std::array<Sprite, kPlayerIconCount>& playerIconSprites() {
   return sprites;
 }
 
-Image& playerPortrait(GameObject& parent, Vec2 at, float diameter) {
+Image& playerPortrait(GameObject& parent, systemScript& store, Vec2 at, float diameter) {
   Image& image = kit::picture(parent, playerIconSprites().front(), at, Vec2(diameter));
   image.object().name = "portrait";
-  image.object().add<IconFollower>();
+  image.object().add<IconFollower>({store});
   return image;
 }
 

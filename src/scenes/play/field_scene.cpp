@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/system_script.h"
 #include "platform/animation/animator.h"
 #include "platform/engine/scene.h"
 #include "platform/graphics/camera.h"
@@ -92,7 +93,8 @@ void buildField(const FieldWiring& wiring) {
 
   GameObject& Main = wiring.Main;
   auto& field = Main.add<tumScript>(
-      {.canvas = wiring.canvas,
+      {.sysCash = wiring.sysObj.get<systemScript>(),
+       .canvas = wiring.canvas,
        .scoreObj = wiring.scoreObj,
        .MainTime = wiring.MainTime,
        .ZoneTime = wiring.ZoneTime,

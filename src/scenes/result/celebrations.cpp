@@ -116,7 +116,7 @@ Template levelUpEffect(GameObject& medal, GameObject& covered, float bannerX) {
   });
 }
 
-RankUpDisplay addRankUpDisplay(GameObject& canvas) {
+RankUpDisplay addRankUpDisplay(GameObject& canvas, systemScript& store) {
   constexpr float kStrike = RankUpDisplay::kStrikeTime;
   constexpr Vec2 kRankPlace{0, 50};
   const kit::Popup popup = kit::dialog(canvas, "rankUp", {900, 1060});
@@ -125,7 +125,7 @@ RankUpDisplay addRankUpDisplay(GameObject& canvas) {
   GameObject& rays = kit::rays(card, kRankPlace, 440, withAlpha(kit::kGold, 0.55f));
   GameObject& banner = card.addChild("banner", {0, 520});
   kit::localize(kit::ribbon(banner, "ui/ribbon_rose"), texts::kRankUp);
-  playerPortrait(card, {0, 325}, 170);
+  playerPortrait(card, store, {0, 325}, 170);
 
   GameObject& wreath = card.addChild("wreath", kRankPlace);
   addLaurels(wreath, {0, 0}, {.gap = 285, .height = 400, .angle = 0});

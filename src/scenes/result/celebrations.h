@@ -6,6 +6,8 @@
 
 namespace quill {
 
+class systemScript;
+
 struct NewRecordMarker {
   /// Switched off. The celebration plays each time it is switched on.
   GameObject& root;
@@ -29,8 +31,8 @@ struct RankUpDisplay {
   Button& close;
 };
 
-/// Adds "rankUp", with the button "close".
-RankUpDisplay addRankUpDisplay(GameObject& canvas);
+/// Adds "rankUp", with the button "close" and the player's icon.
+RankUpDisplay addRankUpDisplay(GameObject& canvas, systemScript& store);
 
 struct Laurels {
   /// From `at` to each branch.

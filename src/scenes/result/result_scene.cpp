@@ -98,8 +98,9 @@ void buildResult(const Stage& stage) {
   const Exits exits = addExits(cards, sheet);
 
   const RankingPanel ranking = buildRankingPanel(root, stage.system, stage.rankingData);
-  const RankUpDisplay rankUp = addRankUpDisplay(root);
-  const GemBoxConfirm confirm = addGemBoxConfirm(root, stage.system.get<systemScript>());
+  auto& store = stage.system.get<systemScript>();
+  const RankUpDisplay rankUp = addRankUpDisplay(root, store);
+  const GemBoxConfirm confirm = addGemBoxConfirm(root, store);
   const kit::Notice notEnough = addNotEnoughCoins(root);
   kit::localize(notEnough.close.label, texts::kClose);
   GameObject& loading = kit::loadingMark(root, "loading");

@@ -18,6 +18,8 @@ namespace {
 
 /// How long the finished video stays before it closes itself.
 constexpr float kLinger = 0.7f;
+/// The countdown's disc and the close button, in the top corners.
+constexpr float kCornerSize = 130;
 
 /// Switches the video's screen on when the ads client shows a video, and tells the client how it ended.
 class VideoPlayer : public Component {
@@ -50,7 +52,9 @@ class VideoPlayer : public Component {
 
 /// The seconds that are left, a bar, and what watching earns.
 void addCountdown(Clip& clip, GameObject& screen) {
-  GameObject& disc = kit::picture(screen, "ui/disc", {-440, kit::kTopBand.readoutRow}, Vec2(130)).object();
+  GameObject& disc = kit::picture(screen, "ui/disc", kit::leftCorner(kCornerSize, kit::kTopBand.readoutRow),
+                                  Vec2(kCornerSize))
+                         .object();
   Text& seconds = kit::label(disc, "seconds", {0, 2}, kit::heading({100, 100}, 70));
   GameObject& tick = kit::picture(disc, "online/tick", {0, 0}, Vec2(136)).object();
   Image& bar = kit::gauge(screen, "progress", {0, kit::kBottomBand.barRow}, {820, 28}, kit::kGold);
@@ -92,7 +96,8 @@ void buildVideo(const Stage& stage) {
   film.state("play", clip.call(kTrailerTime, player, &VideoPlayer::reachEnd)
                          .call(kTrailerTime + kLinger, player, &VideoPlayer::close));
 
-  kit::roundButton(screen, "close", {440, kit::kTopBand.readoutRow}, "icons/close")
+  kit::roundButton(screen, "close", kit::rightCorner(kCornerSize, kit::kTopBand.readoutRow), "icons/close",
+                   kCornerSize)
       .button.onTap(player, &VideoPlayer::close);
 }
 
