@@ -28,7 +28,10 @@ class GameInPlay {
   void runOutOfTime();
   /// From time-up through the video to play going on.
   void takeExtraTime();
-  /// From time-up through END and the level-up panel to the result screen.
+  /// The clips that open and close the level-up panel take less than this.
+  static constexpr float kPanelClipsSeconds = 3;
+  /// From time-up through END and the level-up panel to the result screen, which can take as long as the
+  /// panel's slowest slot can.
   void endGame();
 
   /// Gives `gem` that field kind.
