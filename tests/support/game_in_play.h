@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/clock/time_script.h"
+#include "play/clock/zone_timer_script.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
 #include "play/screen/ui_script.h"
@@ -49,6 +50,7 @@ class GameInPlay {
   systemScript& store = game.store();
   tumScript& field = game.object("play/field").get<tumScript>();
   timeScript& clock = game.object("play/clock").get<timeScript>();
+  zoneTimerScript& zoneTimer = game.object("play/zoneTimer").get<zoneTimerScript>();
   UIScript& screen = game.stage().playCanvas.get<UIScript>();
 
  protected:
