@@ -24,7 +24,8 @@ namespace {
 
 /// Set, the test writes the record of today's games instead of comparing with it.
 constexpr const char* kRepinVariable = "QUILL_REPIN";
-/// This seed's game reaches zone mode, diamonds, raw stones and an item, in about two minutes.
+/// This seed's game reaches zone mode, diamonds, raw stones and an item, and has big gems waiting when time
+/// is up, in about three minutes.
 constexpr std::uint64_t kSeed = 2;
 constexpr float kAfterEnd = 2;
 
@@ -249,8 +250,9 @@ void playScriptedGame(Recorder& recorder) {
   for (const float x : {-1.5f, 0.f, 1.5f}) still.place({kGreen, {x, 2.5f}});
   still.screen.drawStone(still.store.set[kGreen]);
   game.tap("play/itemSlot");
-  if (!game.runUntil([&still] { return !still.screen.ItemFlag(); }, 3))
-    throw std::runtime_error("no colour merge");
+  if (!game.runUntil([&still] { return !still.screen.ItemFlag(); }, 3)) {
+    throw std::runtime_error("the colour merge does not end");
+  }
   game.runFor(4);
 
   // A held zone gem starts black mode, in which a touch bursts every gem of its colour.
@@ -336,7 +338,12 @@ TEST(PinnedGame, EveryFrameOfThePinnedGamesKeepsItsRuleState) {
   for (std::size_t i = 0; i < std::size(kGames); ++i) {
     const auto& [name, play] = kGames[i];
     Recorder recorder;
-    play(recorder);
+    // A step of the game that does not come about ends it early; the record still says where it went astray.
+    try {
+      play(recorder);
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << "the " << name << " game broke off: " << failure.what();
+    }
     EXPECT_EQ(recorder.reached.missing(wanted[i]), "")
         << "the " << name
         << " game no longer reaches every state it pins; choose another seed, or mend its script";
