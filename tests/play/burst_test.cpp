@@ -3,7 +3,6 @@
 #include "numbers/digit_script.h"
 #include "numbers/get_time_script.h"
 #include "platform/graphics/camera.h"
-#include "play/clock/zone_timer_script.h"
 #include "support/still_field.h"
 
 namespace quill::test {
@@ -137,8 +136,7 @@ TEST(Bursts, WhileTimeIsUpAddNoTimeToTheClockOrTheZone) {
     }
     const float scoreBefore = still.field.score;
     const float zoneTimeLeft = still.field.zone.zoneTime - still.field.zone.feeverTimer;
-    const zoneTimerScript& zoneTimer = still.game.object("play/zoneTimer").get<zoneTimerScript>();
-    const float zoneTimerShows = zoneTimer.nowTime;
+    const float zoneTimerShows = still.zoneTimer.nowTime;
     tumType& red = still.place({kRed, {0, 1}, 12});
     still.place({kFirstZoneKind, {0, 3}, 12});
     still.timeUp();
@@ -149,7 +147,7 @@ TEST(Bursts, WhileTimeIsUpAddNoTimeToTheClockOrTheZone) {
     EXPECT_TRUE(still.field.feeverFlag);
     if (inZone) {
       EXPECT_EQ(still.field.zone.zoneTime - still.field.zone.feeverTimer, zoneTimeLeft);
-      EXPECT_EQ(zoneTimer.nowTime, zoneTimerShows);
+      EXPECT_EQ(still.zoneTimer.nowTime, zoneTimerShows);
     }
 
     still.takeExtraTime();
