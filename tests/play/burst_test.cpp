@@ -88,29 +88,73 @@ TEST(Bursts, PayByTierAndCause) {
   }
 }
 
-TEST(Bursts, OfZoneGemsWaitThroughTimeUpAndComeInTheExtraTime) {
+TEST(Bursts, OfZoneGemsComeWhileTimeIsUpAndBelongToTheGameThatEnds) {
+  enum class Then { kEnd, kContinue };
   struct Case {
     int gemId;
     int mergeCount;
+    Then then;
     float score;
-    float clockBonus;
+    int exp;
   };
-  // The second is the red opal, whose burst adds time.
-  for (const Case& c : {Case{kFirstZoneGemId, 5, 96, 0}, Case{203, 12, 800, 0.8f}}) {
+  // The second is the red opal, whose burst would add time.
+  for (const Case& c :
+       {Case{kFirstZoneGemId, 5, Then::kEnd, 96, 5}, Case{203, 12, Then::kContinue, 800, 12}}) {
     SCOPED_TRACE(c.gemId);
     StillField still({}, [&](Game& game) { game.store().set[kFirstZoneSlot] = c.gemId; });
     tumType& gem = still.place({.kind = kFirstZoneKind, .mergeCount = c.mergeCount});
-    still.runOutOfTime();
-    still.game.runFor(3);
-    EXPECT_TRUE(gem.onField());
-    EXPECT_EQ(still.field.score, 0);
-    EXPECT_EQ(still.game.store().getCoins, 0);
+    still.timeUp();
+    EXPECT_LE(still.awaitBurst(gem), 12);
+    EXPECT_FLOAT_EQ(still.field.score, c.score);
+    EXPECT_EQ(still.store.getExp, c.exp);
     EXPECT_EQ(still.clock.nowTime, 0);
+    still.game.runFor(3);
+    EXPECT_THAT(still.store.getCoins, Ge(1));
+
+    if (c.then == Then::kEnd) {
+      still.endGame();
+      EXPECT_FLOAT_EQ(still.store.lastGame.baseScore, c.score);
+      EXPECT_EQ(still.store.lastGame.exp, c.exp);
+      EXPECT_THAT(still.store.lastGame.coins, Ge(1));
+    } else {
+      still.takeExtraTime();
+      EXPECT_EQ(still.clock.nowTime, 8);
+    }
+  }
+}
+
+// A burst while time is up still pays, but adds no time to the clock, and a running zone keeps what it had
+// left. A zone that such a burst starts waits for the extra time.
+TEST(Bursts, WhileTimeIsUpAddNoTimeToTheClockOrTheZone) {
+  for (const bool inZone : {false, true}) {
+    SCOPED_TRACE(inZone);
+    // The blue flame's supernova takes the big red gem beside it, which would start or extend a zone.
+    StillField still({}, [&](Game& game) { game.store().set[kFirstZoneSlot] = 208; });
+    if (inZone) {
+      still.awaitBurst(still.place({kDiamondKind, {0, -2}, 3}));
+      still.game.runFor(1);
+    }
+    const float scoreBefore = still.field.score;
+    const float zoneTimeLeft = still.field.zone.zoneTime - still.field.zone.feeverTimer;
+    const float zoneTimerShows = still.zoneTimer.nowTime;
+    tumType& red = still.place({kRed, {0, 1}, 12});
+    still.place({kFirstZoneKind, {0, 3}, 12});
+    still.timeUp();
+    still.game.runFor(1);
+    ASSERT_EQ(red.life, 2u);
+    EXPECT_FLOAT_EQ(still.field.score - scoreBefore, 500 + 100);
+    EXPECT_EQ(still.clock.nowTime, 0);
+    EXPECT_TRUE(still.field.feeverFlag);
+    if (inZone) {
+      EXPECT_EQ(still.field.zone.zoneTime - still.field.zone.feeverTimer, zoneTimeLeft);
+      EXPECT_EQ(still.zoneTimer.nowTime, zoneTimerShows);
+    }
 
     still.takeExtraTime();
-    still.awaitBurst(gem);
-    EXPECT_FLOAT_EQ(still.field.score, c.score);
-    EXPECT_FLOAT_EQ(still.clock.nowTime, 8 + c.clockBonus);
+    EXPECT_EQ(still.clock.nowTime, 8);
+    if (inZone) {
+      EXPECT_EQ(still.field.zone.zoneTime - still.field.zone.feeverTimer, zoneTimeLeft);
+    }
   }
 }
 

@@ -1,3 +1,4 @@
+#include "play/level_up/level_result_script.h"
 #include "screen_fixture.h"
 
 namespace quill::test {
@@ -109,6 +110,20 @@ TEST_F(LevelUpPanel, WaitsForItsSlowestGaugeWhichTakesTwoSecondsALevel) {
   EXPECT_EQ(game.audio().plays("gemLevelUp"), 1);
   game.step(12);
   EXPECT_TRUE(animator.inState("levelEnd"));
+}
+
+// From just past one cap to the next: ten full gauges, each with its pause, in one slot.
+TEST_F(LevelUpPanel, ItsLongestRunStillEndsTheGameForTheTests) {
+  Gems_s& pastItsCap = prepare(0, kLevelsPerCap, 0, 1000000);
+  pastItsCap.cap[0] = true;
+  begin();
+  runOutOfTime();
+  const long start = game.engine().frame();
+  endGame();
+  const float took = float(game.engine().frame() - start) * kFrameTime;
+  EXPECT_EQ(pastItsCap.GemLevel, 2 * kLevelsPerCap);
+  EXPECT_GT(took, kLevelsPerCap * (2 + 1));
+  EXPECT_LE(took, levelResultScript::kLongestSeconds + GameInPlay::kPanelClipsSeconds);
 }
 
 TEST_F(LevelUpPanel, AGameKilledAfterALevelUpKeepsAllItsExperienceOnce) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "play/gem/field_kind.h"
+#include "play/level_up/level_result_script.h"
 
 namespace quill::test {
 
@@ -26,7 +27,8 @@ void GameInPlay::takeExtraTime() {
 
 void GameInPlay::endGame() {
   game.tap("timeUp/end");
-  await([this] { return !game.stage().play.active(); }, 20, "the game does not end");
+  const float longest = levelResultScript::kLongestSeconds + kPanelClipsSeconds;
+  await([this] { return !game.stage().play.active(); }, longest, "the game does not end");
 }
 
 void GameInPlay::paint(tumType& gem, int kind) {

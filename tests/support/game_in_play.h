@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/clock/time_script.h"
+#include "play/clock/zone_timer_script.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
 #include "play/screen/ui_script.h"
@@ -28,7 +29,10 @@ class GameInPlay {
   void runOutOfTime();
   /// From time-up through the video to play going on.
   void takeExtraTime();
-  /// From time-up through END and the level-up panel to the result screen.
+  /// The clips that open and close the level-up panel take less than this.
+  static constexpr float kPanelClipsSeconds = 3;
+  /// From time-up through END and the level-up panel to the result screen, which can take as long as the
+  /// panel's slowest slot can.
   void endGame();
 
   /// Gives `gem` that field kind.
@@ -46,6 +50,7 @@ class GameInPlay {
   systemScript& store = game.store();
   tumScript& field = game.object("play/field").get<tumScript>();
   timeScript& clock = game.object("play/clock").get<timeScript>();
+  zoneTimerScript& zoneTimer = game.object("play/zoneTimer").get<zoneTimerScript>();
   UIScript& screen = game.stage().playCanvas.get<UIScript>();
 
  protected:

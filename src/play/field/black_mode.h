@@ -9,6 +9,10 @@ class BlackMode {
  public:
   explicit BlackMode(SlidingGauge gauge) : gauge_(std::move(gauge)) {}
 
+  /// The time since it was started, and the time since its gauge came.
+  float startTimer() const { return blackStartTimer; }
+  float timer() const { return blackTimer; }
+
   void reset();
   /// Lets one frame of it pass, and says whether it goes on.
   bool advance();

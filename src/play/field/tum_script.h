@@ -72,6 +72,7 @@ class tumScript final : public Component, public MainRecieveMessage {
   bool isTap() const { return chain1.isTap; }
   bool isTap2() const { return chain2.isTap; }
   bool mergeLock() const { return chain1.mergeLock; }
+  const BlackMode& blackMode() const { return blackMode_; }
 
   /// Every gem of this game, on the field or not.
   const std::vector<Handle<tumType>>& gems() const { return allObj; }

@@ -40,7 +40,8 @@ float tumType::burstProgress() const {
 void tumType::basicDath() {
   if (mNum < kPlainBurstCount) return;
   if (zoneFlag) {
-    if (mergeFlag || pauseFlag) return;
+    // A zone gem is too quick to be stopped by time-up: it still bursts for the game that ends.
+    if (mergeFlag) return;
     parts_.expCircle->setActive(true);
     timer += kFrameTime;
     if (timer >= kFdelTime) burstAsZoneGem();
@@ -129,9 +130,11 @@ void tumType::startOrExtendZone(ZoneGrant grant) {
   payBurst();
   leaveField();
   if (field.feeverFlag) {
-    // The running zone starts over, and its timer with it.
-    field.zone.feeverTimer = 0;
-    field.zoneTimeUpdateCalc(field.zone.zoneTime);
+    // The running zone starts over, and its timer with it; once time is up it keeps what it had left.
+    if (!field.endFlag) {
+      field.zone.feeverTimer = 0;
+      field.zoneTimeUpdateCalc(field.zone.zoneTime);
+    }
   } else {
     field.zone.zoneTime = grant.zoneTime;
     field.zoneTimeUpdateCalc(grant.zoneTime);
@@ -204,6 +207,8 @@ void tumType::createCoin(CoinClass coins) {
 }
 
 void tumType::grantTime(float seconds, Vec3 popupAt) {
+  // Once time is up a burst still pays, but adds nothing to the clock: the extra time starts from 0.
+  if (MainCash->endFlag) return;
   MainCash->spawn(effects_.GetTimeObj, popupAt).get<GetTimeScript>().num = seconds;
   MainCash->TimePlusCalc(seconds);
 }

@@ -117,7 +117,7 @@ class tumType final : public Component, public IRecieveMessage {
   bool zoneFlag = false;
   /// A diamond's colour change has taken it.
   bool spClear = false;
-  /// Time is up, and its wait to burst stands still.
+  /// Time is up, and its wait to burst stands still, unless it is a zone gem.
   bool pauseFlag = false;
 
   Handle<Animator> AnmCash;

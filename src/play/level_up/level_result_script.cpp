@@ -8,13 +8,6 @@
 #include "messages/ui_recieve_message.h"
 
 namespace quill {
-namespace {
-
-/// A full gauge takes two seconds.
-constexpr float kGagePlus = 1.f / 120;
-constexpr float kPauseSeconds = 1;
-
-}  // namespace
 
 void levelResultScript::onEnable() {
   store_ = setup_.sysObj->get<systemScript>();

@@ -51,6 +51,14 @@ class levelResultScript : public Component, public levelResultRecieveMessage {
     Ref<GameObject> lvRoot;
   };
 
+  /// A full gauge takes two seconds, and after each level-up it rests for one.
+  static constexpr float kGagePlus = 1.f / 120;
+  static constexpr float kPauseSeconds = 1;
+  /// The longest a slot can take: the levels from just past one cap to the next, each a full gauge, the frame
+  /// of its level-up, and a pause that ends in the frame after its second.
+  static constexpr float kLongestSeconds =
+      kLevelsPerCap * (kFrameTime / kGagePlus + kFrameTime + kPauseSeconds + kFrameTime);
+
   explicit levelResultScript(Setup setup) : setup_(std::move(setup)) {}
 
   /// Plans what the gauge does with the experience that is left.

@@ -16,6 +16,9 @@ class BoostGauge {
   explicit BoostGauge(Setup setup) : setup_(std::move(setup)) {}
 
   bool running() const { return running_; }
+  /// The seconds that it was started with, and those that are left.
+  float length() const { return length_; }
+  float left() const { return left_; }
   /// A boost that is running begins again; lengths are not added.
   void start(float seconds);
   void step();

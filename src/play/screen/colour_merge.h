@@ -17,6 +17,12 @@ class ColourMerge {
   explicit ColourMerge(Template mergeSE) : MergeSE_(std::move(mergeSE)) {}
 
   bool running() const { return !removableBallList_.empty(); }
+  /// The gems that wait for their turn, their physics layer, the time since the start and since the last
+  /// step.
+  std::size_t waiting() const { return removableBallList_.size(); }
+  int layer() const { return layer_; }
+  float sinceStart() const { return itemStartTimer_; }
+  float sinceStep() const { return mergeTimer_; }
   /// Whether `gem` is locked because it waits for its turn here.
   bool holds(const tumType& gem) const;
 

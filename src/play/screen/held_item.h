@@ -38,6 +38,9 @@ class HeldItem {
   explicit HeldItem(Setup setup) : setup_(std::move(setup)), colourMerge_(setup_.MergeSE) {}
 
   bool itemReady() const { return itemReady_; }
+  /// Of the gem last taken; for a normal gem, the physics layer of its colour.
+  GemFamily family() const { return family_; }
+  int colourLayer() const { return colourLayer_; }
   const ColourMerge& colourMerge() const { return colourMerge_; }
 
   /// Puts that gem in the slot, in place of any other.

@@ -57,6 +57,10 @@ class UIScript : public Component, public UIRecieveMessage {
   /// A shake is under way, which runs the clock.
   bool shakeFlag() const { return shake_.underWay(); }
   bool itemReady() const { return item_.itemReady(); }
+  const HeldItem& heldItem() const { return item_; }
+  /// The boost of diamonds, and the boost of raw stones.
+  const BoostGauge& diamondBoost() const { return dia_; }
+  const BoostGauge& rawStoneBoost() const { return gemStone_; }
   /// The held item's colour merge is running.
   bool ItemFlag() const { return item_.colourMerge().running(); }
   bool colourMergeHolds(const tumType& gem) const { return item_.colourMerge().holds(gem); }
