@@ -244,6 +244,8 @@ bool Renderer::describe(const Job& job, std::vector<std::uint32_t>& bits) {
 }
 
 bool Renderer::addsLight(const Job& job) {
+  // Tinted above 1, a shape drawn the normal way gives more than it covers, and is cut to white as light is.
+  if (glm::any(glm::greaterThan(Vec3(job.command.colour), Vec3(1)))) return true;
   if (const auto* quad = std::get_if<QuadShape>(&job.command.shape)) {
     return quad->blend == Blend::kAdd || quad->sprite->name().starts_with(Artwork::kLightFolder);
   }

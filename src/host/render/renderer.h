@@ -71,7 +71,7 @@ class Renderer {
   void paintStillRuns(const DrawList& list, Vec2 viewport);
   /// Puts everything that the pixels of `job` depend on in `bits`; false for a job that changes by itself.
   bool describe(const Job& job, std::vector<std::uint32_t>& bits);
-  /// It only adds to what lies beneath it.
+  /// It adds light: it gives more than it covers, so that where it lands the screen may be cut to white.
   static bool addsLight(const Job& job);
   /// The whole pixels of the viewport that `job` may touch.
   Rect pixelsOf(const Job& job);
