@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -176,7 +177,9 @@ void Renderer::findStillGems() {
 
 void Renderer::paintStillGems() {
   pictures_.paint([&](std::size_t index, Vec2 shift, Vec2 size) {
+    // Only a job of this frame asks for a picture to be made.
     const auto job = std::ranges::find(jobs_, std::optional(index), &Job::picture);
+    assert(job != jobs_.end());
     const auto& gem = std::get<GemShape>(job->command.shape);
     gems_.draw(gem, job->command.transform, job->projection, premultiplied(job->command.colour, gem.blend),
                job->list.reflectionIntensity, shift, size);
