@@ -28,26 +28,17 @@ GemPictures::Key GemPictures::keyOf(const GemShape& gem, const Mat4& transform, 
 }
 
 void GemPictures::beginFrame() {
-  drop();
-  for (Entry& entry : entries_) entry.wanted = false;
-  seenBefore_.swap(seen_);
-  seen_.clear();
+  entries_.beginFrame([&](const Entry& entry) { dropped_ |= !entry.dead; });
 }
 
-void GemPictures::drop() {
-  for (const Entry& entry : entries_) dropped_ |= !entry.wanted && !entry.dead;
-  std::erase_if(entries_, [](const Entry& entry) { return entry.dead || !entry.wanted; });
-}
-
-std::optional<std::size_t> GemPictures::add(const Key& key, const Rect& pixels) {
+std::optional<GemPictures::Entry> GemPictures::make(const Key& key, const Rect& pixels) {
   Entry entry{key, {pixels, {}}};
   if (!place(entry)) {
     if (!dropped_) return std::nullopt;
     startOver();
     if (!place(entry)) return std::nullopt;
   }
-  entries_.push_back(entry);
-  return entries_.size() - 1;
+  return entry;
 }
 
 bool GemPictures::place(Entry& entry) {
@@ -68,7 +59,11 @@ void GemPictures::startOver() {
   shelfHeight_ = 0;
   dropped_ = false;
   cleared_ = false;
-  for (Entry& entry : entries_) entry.dead = entry.dead || !entry.wanted || !place(entry);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    entry.dead = entry.dead || !entries_.used(i) || !place(entry);
+    if (entry.dead) entries_.giveUp(i);
+  }
 }
 
 void GemPictures::beginPainting() {

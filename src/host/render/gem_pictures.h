@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/render/gl.h"
+#include "host/render/kept_pictures.h"
 #include "host/render/projection.h"
 #include "platform/graphics/draw_list.h"
 
@@ -65,25 +66,21 @@ class GemPictures {
   struct Entry {
     Key key;
     Picture picture;
-    /// Asked for in this frame; and, of those, still to be drawn.
-    bool wanted = true;
+    /// Still to be drawn.
     bool fresh = true;
+    /// It lost its room in the texture.
     bool dead = false;
   };
 
-  std::optional<std::size_t> add(const Key& key, const Rect& pixels);
+  std::optional<Entry> make(const Key& key, const Rect& pixels);
   bool place(Entry& entry);
   void startOver();
-  void drop();
   void beginPainting();
   void paintInto(const Entry& entry) const;
   void endPainting() const;
 
   std::optional<gl::Framebuffer> target_;
-  std::vector<Entry> entries_;
-  /// The keys of the gems of this frame and of the one before.
-  std::vector<std::uint64_t> seen_;
-  std::vector<std::uint64_t> seenBefore_;
+  KeptPictures<Entry> entries_;
   /// A shelf packer: each shelf is as high as the highest picture on it.
   glm::ivec2 cursor_{0, 0};
   int shelfHeight_ = 0;
@@ -96,18 +93,12 @@ class GemPictures {
 
 template <class Bounds>
 std::optional<std::size_t> GemPictures::find(const Key& key, const Bounds& pixels) {
-  seen_.push_back(key.hash);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
-    if (!entry.dead && entry.key == key) {
-      entry.wanted = true;
-      return i;
-    }
-  }
-  if (std::find(seenBefore_.begin(), seenBefore_.end(), key.hash) == seenBefore_.end()) return std::nullopt;
-  const std::optional<Rect> area = pixels();
-  if (!area) return std::nullopt;
-  return add(key, *area);
+  return entries_.find(
+      key.hash, [&](const Entry& entry) { return !entry.dead && entry.key == key; },
+      [&]() -> std::optional<Entry> {
+        const std::optional<Rect> area = pixels();
+        return area ? make(key, *area) : std::nullopt;
+      });
 }
 
 template <class Paint>
@@ -123,7 +114,7 @@ void GemPictures::paint(const Paint& draw) {
     draw(i, corner - entry.picture.pixels.min, Vec2(kSide));
   }
   if (!any) return;
-  for (Entry& entry : entries_) entry.fresh = false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].fresh = false;
   endPainting();
 }
 
