@@ -9,6 +9,7 @@
 #include "host/render/gl.h"
 #include "host/render/kept_pictures.h"
 #include "host/render/projection.h"
+#include "host/render/raw_hash.h"
 #include "platform/graphics/draw_list.h"
 
 namespace quill {
@@ -16,13 +17,15 @@ namespace quill {
 /// Pictures of gems that stand exactly still, kept in one texture. A gem's picture depends on nothing but
 /// its shape, where and how it is projected, its tint and the reflection, so a gem whose `Key` is the same
 /// to the bit as in the frame before may be drawn as a picture of itself: an upright quad whose texels land
-/// on the pixels one to one, at no cost to the look. A gem is drawn into the texture once it has stood still
+/// on the pixels one to one. Its blending is rounded once more, so it differs from the gem drawn anew by a
+/// step or so in 255 along the edges of its facets. A gem is drawn into the texture once it has stood still
 /// for a frame, so one that moves all the time costs no more than a look-up.
 class GemPictures {
  public:
-  /// Everything a gem's picture depends on, as raw bits.
+  /// Everything a gem's picture depends on, as raw bits: its look, silhouette and blend, flash, tint and
+  /// reflection, its transform, and the projection's matrix and viewport.
   struct Key {
-    std::array<std::uint32_t, 43> bits{};
+    RawWords<const GemLook*, std::uint32_t, float, Colour, float, Mat4, Mat4, Vec2> bits{};
     std::uint64_t hash = 0;
 
     bool operator==(const Key& other) const { return hash == other.hash && bits == other.bits; }
