@@ -1,8 +1,8 @@
+#include "host/render/kept_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "host/render/kept_pictures.h"
 
 namespace quill::test {
 namespace {

@@ -29,7 +29,8 @@ constexpr std::uint64_t hashOf(std::span<const std::uint32_t> words) {
 template <class T>
 constexpr bool kAllItsOwnBits = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>;
 template <glm::length_t L, class T, glm::qualifier Q>
-constexpr bool kAllItsOwnBits<glm::vec<L, T, Q>> = kAllItsOwnBits<T> && sizeof(glm::vec<L, T, Q>) == L * sizeof(T);
+constexpr bool kAllItsOwnBits<glm::vec<L, T, Q>> = kAllItsOwnBits<T> &&
+                                                   sizeof(glm::vec<L, T, Q>) == L * sizeof(T);
 template <glm::length_t C, glm::length_t R, class T, glm::qualifier Q>
 constexpr bool kAllItsOwnBits<glm::mat<C, R, T, Q>> =
     kAllItsOwnBits<glm::vec<R, T, Q>> && sizeof(glm::mat<C, R, T, Q>) == C * sizeof(glm::vec<R, T, Q>);

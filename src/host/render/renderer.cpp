@@ -239,9 +239,9 @@ bool Renderer::describe(const Job& job, std::vector<std::uint32_t>& bits) {
           appendRawWords(bits, serial, std::uint32_t(caret));
         } else {
           static_assert(std::is_same_v<Shape, GemShape>, "a shape that is not described");
-          const GemPictures::Key key =
-              GemPictures::keyOf(drawn, job.command.transform, job.projection,
-                                 premultiplied(job.command.colour, drawn.blend), job.list.reflectionIntensity);
+          const GemPictures::Key key = GemPictures::keyOf(drawn, job.command.transform, job.projection,
+                                                          premultiplied(job.command.colour, drawn.blend),
+                                                          job.list.reflectionIntensity);
           bits.insert(bits.end(), key.bits.begin(), key.bits.end());
           bits.push_back(std::uint32_t(job.picture.has_value()));
         }
