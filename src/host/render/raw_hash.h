@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -27,12 +28,12 @@ constexpr std::uint64_t hashOf(std::span<const std::uint32_t> words) {
 
 /// A value every bit of which is its own: no padding, which nobody sets, lies in it.
 template <class T>
-constexpr bool kAllItsOwnBits = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>;
+inline constexpr bool kAllItsOwnBits = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>;
 template <glm::length_t L, class T, glm::qualifier Q>
-constexpr bool kAllItsOwnBits<glm::vec<L, T, Q>> = kAllItsOwnBits<T> &&
-                                                   sizeof(glm::vec<L, T, Q>) == L * sizeof(T);
+inline constexpr bool kAllItsOwnBits<glm::vec<L, T, Q>> = kAllItsOwnBits<T> &&
+                                                          sizeof(glm::vec<L, T, Q>) == L * sizeof(T);
 template <glm::length_t C, glm::length_t R, class T, glm::qualifier Q>
-constexpr bool kAllItsOwnBits<glm::mat<C, R, T, Q>> =
+inline constexpr bool kAllItsOwnBits<glm::mat<C, R, T, Q>> =
     kAllItsOwnBits<glm::vec<R, T, Q>> && sizeof(glm::mat<C, R, T, Q>) == C * sizeof(glm::vec<R, T, Q>);
 
 /// A part of a key of raw bits: whole words, all of them its own. A flag is made a word first.
@@ -46,8 +47,8 @@ using RawWords = std::array<std::uint32_t, (sizeof(Parts) + ... + 0) / sizeof(st
 template <RawPart... Parts>
 RawWords<Parts...> rawWords(const Parts&... parts) {
   RawWords<Parts...> words;
-  auto* at = reinterpret_cast<unsigned char*>(words.data());
-  ((std::memcpy(at, &parts, sizeof(Parts)), at += sizeof(Parts)), ...);
+  auto at = words.begin();
+  ((at = std::ranges::copy(std::bit_cast<RawWords<Parts>>(parts), at).out), ...);
   return words;
 }
 

@@ -64,10 +64,10 @@ void Renderer::warmUpBasics() {
   // Blending as in a frame.
   draw(DrawList{}, {{0, 0}, {1, 1}});
   if (warmUpSteps_.empty()) planWarmUp();
-  while (warmedUp_ < warmUpSteps_.size() && warmUpSteps_[warmedUp_].phase == WarmUpPhase::kBasics &&
-         warmUp()) {
-    continue;
-  }
+  const auto basic = [&] {
+    return warmedUp_ < warmUpSteps_.size() && warmUpSteps_[warmedUp_].phase == WarmUpPhase::kBasics;
+  };
+  while (basic() && warmUp()) continue;
 }
 
 bool Renderer::warmUp() {
