@@ -113,25 +113,35 @@ TEST(StillRuns, AShapeThatChangesInAnyWayIsDrawnAnew) {
 TEST(StillRuns, LightUnderAnotherShapeIsCutToWhiteAsOnTheScreen) {
   // On the screen the light turns the ground white, and the veil darkens that. Blended over nothing into a
   // picture with the veil, the light would add to the ground only after the veil. The ground changes from
-  // frame to frame, so it is no part of a picture.
-  const auto scene = [](Sketch& sketch, float ground) {
-    const auto blank = [&](Vec2 size, Vec2 at, Colour colour) {
-      sketch.add(QuadShape{.sprite = sketch.sprite(), .size = size}, at, colour);
-    };
-    blank(kScreen, kScreen / 2.f, {ground, ground, ground, 1});
-    sketch.add(QuadShape{.sprite = sketch.sprite(), .size = {150, 150}, .blend = Blend::kAdd}, kScreen / 2.f,
-               rgb(0x808080));
-    blank({20, 20}, {15, 15}, rgb(0x40c0ff));
-    blank({100, 60}, kScreen / 2.f, {0, 0, 0.1f, 0.5f});
-    blank({20, 20}, {225, 145}, rgb(0xff8040));
+  // frame to frame, so it is no part of a picture. A picture drawn the normal way but tinted above 1, here
+  // in red alone, gives more than it covers: it is light as well.
+  struct Light {
+    const char* what;
+    Blend blend;
+    Colour colour;
   };
-  OffscreenRenderer renderer;
-  for (int frame = 0; frame < 4; ++frame) {
-    Sketch sketch(kScreen);
-    scene(sketch, 0.8f + 0.01f * float(frame));
-    EXPECT_LE(largestDifference(renderer.picture(sketch.list), drawnDirectly(sketch.list)), 2) << frame;
+  for (const Light& light : {Light{"added", Blend::kAdd, rgb(0x808080)},
+                             Light{"tinted above 1", Blend::kNormal, {1.8f, 0.6f, 0.6f, 0.5f}}}) {
+    const auto scene = [&](Sketch& sketch, float ground) {
+      const auto blank = [&](Vec2 size, Vec2 at, Colour colour) {
+        sketch.add(QuadShape{.sprite = sketch.sprite(), .size = size}, at, colour);
+      };
+      blank(kScreen, kScreen / 2.f, {ground, ground, ground, 1});
+      sketch.add(QuadShape{.sprite = sketch.sprite(), .size = {150, 150}, .blend = light.blend},
+                 kScreen / 2.f, light.colour);
+      blank({20, 20}, {15, 15}, rgb(0x40c0ff));
+      blank({100, 60}, kScreen / 2.f, {0, 0, 0.1f, 0.5f});
+      blank({20, 20}, {225, 145}, rgb(0xff8040));
+    };
+    OffscreenRenderer renderer;
+    for (int frame = 0; frame < 4; ++frame) {
+      Sketch sketch(kScreen);
+      scene(sketch, 0.8f + 0.01f * float(frame));
+      EXPECT_LE(largestDifference(renderer.picture(sketch.list), drawnDirectly(sketch.list)), 2)
+          << light.what << ", frame " << frame;
+    }
+    EXPECT_EQ(renderer.renderer().stillRuns().runs().size(), 2u) << light.what;
   }
-  EXPECT_EQ(renderer.renderer().stillRuns().runs().size(), 2u);
 }
 
 TEST(StillRuns, ThePartsOfWhatRectanglesCoverCoverItOnceEach) {

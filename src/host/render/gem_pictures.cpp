@@ -1,53 +1,32 @@
 #include "host/render/gem_pictures.h"
 
-#include <bit>
-#include <span>
-
-#include "host/render/raw_hash.h"
-
 namespace quill {
+
 GemPictures::Key GemPictures::keyOf(const GemShape& gem, const Mat4& transform, const Projection& projection,
                                     Colour tint, float reflection) {
+  // Every field of the shape and of the projection is named here, so that one added to either does not
+  // build until it is in the key; and the key is assigned whole, so that it is filled to its last word.
+  const auto& [look, flash, silhouette, blend] = gem;
+  const auto& [matrix, viewport] = projection;
   Key key;
-  auto next = key.bits.begin();
-  const auto put = [&](std::span<const float> numbers) {
-    for (const float number : numbers) *next++ = std::bit_cast<std::uint32_t>(number);
-  };
-  const auto look = std::bit_cast<std::uint64_t>(gem.look);
-  *next++ = std::uint32_t(look);
-  *next++ = std::uint32_t(look >> 32);
-  *next++ = std::uint32_t(gem.silhouette) | std::uint32_t(gem.blend) << 1;
-  put({&gem.flash, 1});
-  put({&tint.r, 4});
-  put({&reflection, 1});
-  put({&transform[0][0], 16});
-  put({&projection.matrix[0][0], 16});
-  put({&projection.viewport.x, 2});
+  key.bits = rawWords(look, std::uint32_t(silhouette) | std::uint32_t(blend) << 1, flash, tint, reflection,
+                      transform, matrix, viewport);
   key.hash = hashOf(key.bits);
   return key;
 }
 
 void GemPictures::beginFrame() {
-  drop();
-  for (Entry& entry : entries_) entry.wanted = false;
-  seenBefore_.swap(seen_);
-  seen_.clear();
+  entries_.beginFrame([&](const Entry& entry) { dropped_ |= !entry.dead; });
 }
 
-void GemPictures::drop() {
-  for (const Entry& entry : entries_) dropped_ |= !entry.wanted && !entry.dead;
-  std::erase_if(entries_, [](const Entry& entry) { return entry.dead || !entry.wanted; });
-}
-
-std::optional<std::size_t> GemPictures::add(const Key& key, const Rect& pixels) {
+std::optional<GemPictures::Entry> GemPictures::make(const Key& key, const Rect& pixels) {
   Entry entry{key, {pixels, {}}};
   if (!place(entry)) {
     if (!dropped_) return std::nullopt;
     startOver();
     if (!place(entry)) return std::nullopt;
   }
-  entries_.push_back(entry);
-  return entries_.size() - 1;
+  return entry;
 }
 
 bool GemPictures::place(Entry& entry) {
@@ -68,7 +47,11 @@ void GemPictures::startOver() {
   shelfHeight_ = 0;
   dropped_ = false;
   cleared_ = false;
-  for (Entry& entry : entries_) entry.dead = entry.dead || !entry.wanted || !place(entry);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    entry.dead = entry.dead || !entries_.used(i) || !place(entry);
+    if (entry.dead) entries_.giveUp(i);
+  }
 }
 
 void GemPictures::beginPainting() {

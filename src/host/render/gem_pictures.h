@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "host/render/gl.h"
+#include "host/render/kept_pictures.h"
 #include "host/render/projection.h"
+#include "host/render/raw_hash.h"
 #include "platform/graphics/draw_list.h"
 
 namespace quill {
@@ -15,13 +17,15 @@ namespace quill {
 /// Pictures of gems that stand exactly still, kept in one texture. A gem's picture depends on nothing but
 /// its shape, where and how it is projected, its tint and the reflection, so a gem whose `Key` is the same
 /// to the bit as in the frame before may be drawn as a picture of itself: an upright quad whose texels land
-/// on the pixels one to one, at no cost to the look. A gem is drawn into the texture once it has stood still
+/// on the pixels one to one. Its blending is rounded once more, so it differs from the gem drawn anew by a
+/// step or so in 255 along the edges of its facets. A gem is drawn into the texture once it has stood still
 /// for a frame, so one that moves all the time costs no more than a look-up.
 class GemPictures {
  public:
-  /// Everything a gem's picture depends on, as raw bits.
+  /// Everything a gem's picture depends on, as raw bits: its look, silhouette and blend, flash, tint and
+  /// reflection, its transform, and the projection's matrix and viewport.
   struct Key {
-    std::array<std::uint32_t, 43> bits{};
+    RawWords<const GemLook*, std::uint32_t, float, Colour, float, Mat4, Mat4, Vec2> bits{};
     std::uint64_t hash = 0;
 
     bool operator==(const Key& other) const { return hash == other.hash && bits == other.bits; }
@@ -65,25 +69,21 @@ class GemPictures {
   struct Entry {
     Key key;
     Picture picture;
-    /// Asked for in this frame; and, of those, still to be drawn.
-    bool wanted = true;
+    /// Still to be drawn.
     bool fresh = true;
+    /// It lost its room in the texture.
     bool dead = false;
   };
 
-  std::optional<std::size_t> add(const Key& key, const Rect& pixels);
+  std::optional<Entry> make(const Key& key, const Rect& pixels);
   bool place(Entry& entry);
   void startOver();
-  void drop();
   void beginPainting();
   void paintInto(const Entry& entry) const;
   void endPainting() const;
 
   std::optional<gl::Framebuffer> target_;
-  std::vector<Entry> entries_;
-  /// The keys of the gems of this frame and of the one before.
-  std::vector<std::uint64_t> seen_;
-  std::vector<std::uint64_t> seenBefore_;
+  KeptPictures<Entry> entries_;
   /// A shelf packer: each shelf is as high as the highest picture on it.
   glm::ivec2 cursor_{0, 0};
   int shelfHeight_ = 0;
@@ -96,18 +96,12 @@ class GemPictures {
 
 template <class Bounds>
 std::optional<std::size_t> GemPictures::find(const Key& key, const Bounds& pixels) {
-  seen_.push_back(key.hash);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
-    if (!entry.dead && entry.key == key) {
-      entry.wanted = true;
-      return i;
-    }
-  }
-  if (std::find(seenBefore_.begin(), seenBefore_.end(), key.hash) == seenBefore_.end()) return std::nullopt;
-  const std::optional<Rect> area = pixels();
-  if (!area) return std::nullopt;
-  return add(key, *area);
+  return entries_.find(
+      key.hash, [&](const Entry& entry) { return !entry.dead && entry.key == key; },
+      [&]() -> std::optional<Entry> {
+        const std::optional<Rect> area = pixels();
+        return area ? make(key, *area) : std::nullopt;
+      });
 }
 
 template <class Paint>
@@ -123,7 +117,7 @@ void GemPictures::paint(const Paint& draw) {
     draw(i, corner - entry.picture.pixels.min, Vec2(kSide));
   }
   if (!any) return;
-  for (Entry& entry : entries_) entry.fresh = false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].fresh = false;
   endPainting();
 }
 

@@ -1,11 +1,12 @@
 #include "host/render/renderer.h"
 
 #include <algorithm>
-#include <bit>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
+#include "host/render/raw_hash.h"
 #include "platform/ui/canvas.h"
 
 namespace quill {
@@ -176,7 +177,9 @@ void Renderer::findStillGems() {
 
 void Renderer::paintStillGems() {
   pictures_.paint([&](std::size_t index, Vec2 shift, Vec2 size) {
+    // Only a job of this frame asks for a picture to be made.
     const auto job = std::ranges::find(jobs_, std::optional(index), &Job::picture);
+    assert(job != jobs_.end());
     const auto& gem = std::get<GemShape>(job->command.shape);
     gems_.draw(gem, job->command.transform, job->projection, premultiplied(job->command.colour, gem.blend),
                job->list.reflectionIntensity, shift, size);
@@ -203,47 +206,53 @@ void Renderer::paintStillRuns(const DrawList& list, Vec2 viewport) {
 }
 
 bool Renderer::describe(const Job& job, std::vector<std::uint32_t>& bits) {
-  const auto put = [&](std::span<const float> numbers) {
-    for (const float number : numbers) bits.push_back(std::bit_cast<std::uint32_t>(number));
-  };
-  const auto putAddress = [&](const void* address) {
-    const auto raw = std::bit_cast<std::uintptr_t>(address);
-    bits.insert(bits.end(), {std::uint32_t(raw), std::uint32_t(std::uint64_t(raw) >> 32)});
-  };
-  const DrawCommand& command = job.command;
-  bits.push_back(std::uint32_t(command.shape.index()) | std::uint32_t(job.inSheet) << 2 |
-                 std::uint32_t(command.clip.has_value()) << 3);
-  put({&job.projection.matrix[0][0], 16});
-  put({&job.projection.viewport.x, 2});
-  put({&job.list.screenSize.x, 2});
-  put({&command.colour.r, 4});
-  if (command.clip) put({&command.clip->min.x, 4});
+  // Every field of the job, its list, its command and its shape is named here, so that one added to any of
+  // them does not build until it is described or said to be left out. Left out are: the view and the
+  // transform, which are in the projection (and a gem's transform in its key); the list's commands and the
+  // command's order, which only place it among the others; the time, which moves only a material, and a
+  // shape with one is never kept; the source, which names a text to the cache, and so is in its picture;
+  // whether it is upright, and its area, which follow from its shape and projection; and its run, which is
+  // what is being found.
+  const auto& [list, command, projection, upright, area, inSheet, picture, run] = job;
+  const auto& [commands, viewProjection, screenSize, reflectionIntensity, time] = list;
+  const auto& [shape, transform, colour, clip, order, source] = command;
+  const auto& [matrix, viewport] = projection;
+  bits.push_back(std::uint32_t(shape.index()) | std::uint32_t(inSheet) << 2 |
+                 std::uint32_t(clip.has_value()) << 3);
+  appendRawWords(bits, matrix, viewport, screenSize, colour);
+  if (clip) appendRawWords(bits, clip->min, clip->max);
 
-  if (const auto* quad = std::get_if<QuadShape>(&command.shape)) {
-    // Its shader may change it from frame to frame.
-    if (quad->material != nullptr) return false;
-    putAddress(&atlas_.image(*quad->sprite));
-    bits.push_back(std::uint32_t(quad->blend) | std::uint32_t(quad->fill) << 1);
-    put({&quad->size.x, 2});
-    put({&quad->border, 1});
-    put({&quad->fillAmount, 1});
-  } else if (const auto* text = std::get_if<TextShape>(&command.shape)) {
-    const auto found = shown(*text, job);
-    const long serial = found ? texts_.image(*found).serial : 0;
-    bits.insert(bits.end(), {std::uint32_t(serial), std::uint32_t(std::uint64_t(serial) >> 32),
-                             std::uint32_t(text->caret)});
-  } else {
-    const auto& gem = std::get<GemShape>(command.shape);
-    const GemPictures::Key key =
-        GemPictures::keyOf(gem, command.transform, job.projection, premultiplied(command.colour, gem.blend),
-                           job.list.reflectionIntensity);
-    bits.insert(bits.end(), key.bits.begin(), key.bits.end());
-    bits.push_back(std::uint32_t(job.picture.has_value()));
-  }
-  return true;
+  return std::visit(
+      [&]<class Shape>(const Shape& drawn) {
+        if constexpr (std::is_same_v<Shape, QuadShape>) {
+          const auto& [sprite, size, blend, border, fill, fillAmount, material] = drawn;
+          // Its shader may change it from frame to frame.
+          if (material != nullptr) return false;
+          // Another sprite of the same name may stand for the same picture in every frame.
+          appendRawWords(bits, &atlas_.image(*sprite), std::uint32_t(blend) | std::uint32_t(fill) << 1, size,
+                         border, fillAmount);
+        } else if constexpr (std::is_same_v<Shape, TextShape>) {
+          // The characters, the style and the language are in the serial of the picture that they make.
+          const auto& [characters, style, locale, caret] = drawn;
+          const auto found = shown(drawn, job);
+          const long serial = found ? texts_.image(*found).serial : 0;
+          appendRawWords(bits, serial, std::uint32_t(caret));
+        } else {
+          static_assert(std::is_same_v<Shape, GemShape>, "a shape that is not described");
+          const GemPictures::Key key = GemPictures::keyOf(drawn, job.command.transform, job.projection,
+                                                          premultiplied(job.command.colour, drawn.blend),
+                                                          job.list.reflectionIntensity);
+          bits.insert(bits.end(), key.bits.begin(), key.bits.end());
+          bits.push_back(std::uint32_t(job.picture.has_value()));
+        }
+        return true;
+      },
+      shape);
 }
 
 bool Renderer::addsLight(const Job& job) {
+  // Tinted above 1, a shape drawn the normal way gives more than it covers, and is cut to white as light is.
+  if (glm::any(glm::greaterThan(Vec3(job.command.colour), Vec3(1)))) return true;
   if (const auto* quad = std::get_if<QuadShape>(&job.command.shape)) {
     return quad->blend == Blend::kAdd || quad->sprite->name().starts_with(Artwork::kLightFolder);
   }

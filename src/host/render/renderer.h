@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "host/render/gem_painter.h"
@@ -59,6 +60,16 @@ class Renderer {
     std::optional<std::size_t> run;
   };
 
+  /// What getting ready takes, in the order in which it is taken: `warmUpBasics` takes the basics at once,
+  /// and `warmUp` the rest one step a frame.
+  enum class WarmUpPhase { kBasics, kShapes, kStillPictures, kMaterials, kReleaseCompiler };
+  struct WarmUpStep {
+    WarmUpPhase phase;
+    std::function<void()> take;
+  };
+
+  /// Lists every step of getting ready.
+  void planWarmUp();
   /// Fills `jobs_` with the commands that can be seen.
   void plan(const DrawList& list, Vec2 viewport);
   bool hidesEverything(const Job& job);
@@ -71,7 +82,7 @@ class Renderer {
   void paintStillRuns(const DrawList& list, Vec2 viewport);
   /// Puts everything that the pixels of `job` depend on in `bits`; false for a job that changes by itself.
   bool describe(const Job& job, std::vector<std::uint32_t>& bits);
-  /// It only adds to what lies beneath it.
+  /// It adds light: it gives more than it covers, so that where it lands the screen may be cut to white.
   static bool addsLight(const Job& job);
   /// The whole pixels of the viewport that `job` may touch.
   Rect pixelsOf(const Job& job);
@@ -106,6 +117,7 @@ class Renderer {
   StillRuns runs_;
   std::span<const StillRuns::Run> stillRuns_;
   std::vector<std::uint32_t> bits_;
+  std::vector<WarmUpStep> warmUpSteps_;
   std::size_t warmedUp_ = 0;
   bool warming_ = false;
   bool aside_ = false;

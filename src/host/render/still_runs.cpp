@@ -22,8 +22,7 @@ std::span<const std::uint32_t> StillRuns::Frame::bitsOf(std::size_t first, std::
 }
 
 void StillRuns::beginFrame() {
-  seenBefore_.swap(seen_);
-  seen_.clear();
+  entries_.beginFrame();
   std::swap(now_, before_);
   now_.bits.clear();
   now_.shapes.clear();
@@ -64,38 +63,29 @@ void StillRuns::take(std::size_t first, std::size_t end, Vec2 viewport) {
   if (end - first < kFewestShapes) return;
   std::uint64_t hash = kHashStart;
   for (std::size_t i = first; i < end; ++i) hash = hashOn(hash, now_.shapes[i].hash);
-  std::optional<std::size_t> picture = keptPicture(first, end, hash);
-  // A run that has stood still for one frame may well change in the next. Its picture would be drawn for
-  // nothing, at the cost of a pass of its own.
-  if (!picture && std::ranges::find(seenBefore_, hash) != seenBefore_.end()) {
-    picture = newPicture(first, end, hash, viewport);
-  }
-  if (picture) {
-    runs_.push_back({first, end, *picture});
-  } else {
-    seen_.push_back(hash);
-  }
+  const std::optional<std::size_t> picture = entries_.find(
+      hash,
+      [&](const Entry& entry) {
+        return entry.hash == hash && entry.shapes == end - first &&
+               std::ranges::equal(entry.bits, now_.bitsOf(first, end));
+      },
+      [&] { return newPicture(first, end, hash, viewport); });
+  if (picture) runs_.push_back({first, end, *picture});
 }
 
-std::optional<std::size_t> StillRuns::keptPicture(std::size_t first, std::size_t end, std::uint64_t hash) {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
-    if (entry.hash == hash && entry.shapes == end - first &&
-        std::ranges::equal(entry.bits, now_.bitsOf(first, end))) {
-      entry.wanted = true;
-      return i;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::size_t> StillRuns::newPicture(std::size_t first, std::size_t end, std::uint64_t hash,
-                                                 Vec2 viewport) {
+std::optional<StillRuns::Entry> StillRuns::newPicture(std::size_t first, std::size_t end, std::uint64_t hash,
+                                                      Vec2 viewport) {
   const std::span<const Rect> touched = touched_;
   // Those that the frame before used and this one does not yet are given up when the next frame begins.
-  const auto used = std::ranges::count_if(entries_, &Entry::wanted);
+  std::size_t used = 0;
+  float kept = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_.used(i)) continue;
+    ++used;
+    kept += areaOf(entries_[i].picture.pixels);
+  }
   std::vector<Rect> covered = coverOf(touched);
-  if (covered.empty() || std::size_t(used) >= kMostPictures) return std::nullopt;
+  if (covered.empty() || used >= kMostPictures) return std::nullopt;
   const float shapes = std::accumulate(touched.begin(), touched.end(), 0.f,
                                        [](float sum, const Rect& rect) { return sum + areaOf(rect); });
   const float own = std::accumulate(covered.begin(), covered.end(), 0.f,
@@ -108,24 +98,14 @@ std::optional<std::size_t> StillRuns::newPicture(std::size_t first, std::size_t 
 
   Rect pixels = covered.front();
   for (const Rect& part : covered) pixels = {glm::min(pixels.min, part.min), glm::max(pixels.max, part.max)};
-  const float kept = std::accumulate(
-      entries_.begin(), entries_.end(), areaOf(pixels),
-      [](float sum, const Entry& entry) { return entry.wanted ? sum + areaOf(entry.picture.pixels) : sum; });
-  if (kept > kMostScreens * screen) return std::nullopt;
+  if (areaOf(pixels) + kept > kMostScreens * screen) return std::nullopt;
   drawnAnew_ += shapes;
 
   const auto bits = now_.bitsOf(first, end);
-  entries_.push_back({{bits.begin(), bits.end()},
-                      hash,
-                      end - first,
-                      {pixels, std::move(covered), now_.shapes[first].inSheet}});
-  return entries_.size() - 1;
-}
-
-void StillRuns::drop() {
-  drawnAnew_ = 0;
-  std::erase_if(entries_, [](const Entry& entry) { return !entry.wanted; });
-  for (Entry& entry : entries_) entry.wanted = false;
+  return Entry{{bits.begin(), bits.end()},
+               hash,
+               end - first,
+               {pixels, std::move(covered), now_.shapes[first].inSheet}};
 }
 
 glm::ivec2 textureSize(const StillRuns::Picture& picture) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/render/gl.h"
+#include "host/render/kept_pictures.h"
 
 namespace quill {
 
@@ -97,7 +98,6 @@ class StillRuns {
     std::size_t shapes;
     Picture picture;
     std::optional<gl::Framebuffer> target;
-    bool wanted = true;
     bool fresh = true;
   };
 
@@ -107,22 +107,16 @@ class StillRuns {
   std::size_t sameFrom(std::size_t first) const;
   /// Draws shapes `first` up to `end`, which touch `touched_`, from a picture if there are enough of them.
   void take(std::size_t first, std::size_t end, Vec2 viewport);
-  std::optional<std::size_t> keptPicture(std::size_t first, std::size_t end, std::uint64_t hash);
-  std::optional<std::size_t> newPicture(std::size_t first, std::size_t end, std::uint64_t hash,
-                                        Vec2 viewport);
-  void drop();
+  std::optional<Entry> newPicture(std::size_t first, std::size_t end, std::uint64_t hash, Vec2 viewport);
 
   Frame now_;
   Frame before_;
-  std::vector<Entry> entries_;
+  KeptPictures<Entry> entries_;
   std::vector<Run> runs_;
   std::vector<Rect> touched_;
   std::vector<Rect> lights_;
   /// What the shapes of the pictures made in this frame cover, in pixels.
   float drawnAnew_ = 0;
-  /// The runs of this frame and of the one before that found no picture.
-  std::vector<std::uint64_t> seen_;
-  std::vector<std::uint64_t> seenBefore_;
 };
 
 /// The size of the texture of `picture`: that of its pixels, but no side a power of two, for the software
@@ -135,7 +129,7 @@ std::vector<Rect> coverOf(std::span<const Rect> rectangles);
 
 template <class Bounds>
 std::span<const StillRuns::Run> StillRuns::find(Vec2 viewport, const Bounds& pixels) {
-  drop();
+  drawnAnew_ = 0;
   runs_.clear();
   for (std::size_t first = 0; first < now_.shapes.size();) {
     const std::size_t end = sameFrom(first);

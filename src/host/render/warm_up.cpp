@@ -18,12 +18,8 @@ constexpr std::array<GemLook, 4> kSampleLooks{{{.cut = Cut::kBrilliant, .fire = 
                                                {.cut = Cut::kBrilliant},
                                                {.cut = Cut::kRough}}};
 constexpr std::size_t kSlowGemShaders = 3;
-
-/// The ways of drawing that nearly every picture needs: a backdrop, small pictures, and large ones that are
-/// tinted.
-constexpr std::size_t kBasicWaysOfDrawing = 4;
-/// They and the slow gem shaders come first in `Renderer::warmUp`.
-constexpr std::size_t kFirstSamples = kBasicWaysOfDrawing + kSlowGemShaders;
+/// In pixels: where each sample is drawn.
+constexpr Vec2 kSampleViewport{16, 16};
 
 /// A word in each script beyond the Latin one that the game's languages are written in.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kScriptSamples{{{"日本語", "ja"},
@@ -67,26 +63,45 @@ void Renderer::warmUpBasics() {
   warming_ = true;
   // Blending as in a frame.
   draw(DrawList{}, {{0, 0}, {1, 1}});
-  while (warmedUp_ < kFirstSamples && warmUp()) continue;
+  if (warmUpSteps_.empty()) planWarmUp();
+  const auto basic = [&] {
+    return warmedUp_ < warmUpSteps_.size() && warmUpSteps_[warmedUp_].phase == WarmUpPhase::kBasics;
+  };
+  while (basic() && warmUp()) continue;
 }
 
 bool Renderer::warmUp() {
-  constexpr Vec2 kViewport{16, 16};
-  const Sprite white;
-  const auto drawAlone = [&](const auto& shape) {
-    const DrawList list{.commands = {{shape, Mat4(1), kWhite}}, .screenSize = kViewport};
-    draw(list, {{0, 0}, kViewport});
+  if (warmUpSteps_.empty()) planWarmUp();
+  if (warmedUp_ < warmUpSteps_.size()) warmUpSteps_[warmedUp_++].take();
+  warming_ = warmedUp_ < warmUpSteps_.size();
+  return warming_;
+}
+
+void Renderer::planWarmUp() {
+  const auto drawAlone = [this](const auto& shape) {
+    const DrawList list{.commands = {{shape, Mat4(1), kWhite}}, .screenSize = kSampleViewport};
+    draw(list, {{0, 0}, kSampleViewport});
   };
-  const auto drawTriangle = [&](const SpriteBatch::State& state) {
+  const auto drawTriangle = [this](const SpriteBatch::State& state) {
     const std::array<SpriteVertex, 3> corners{{{{0, 0, 0, 1}}, {{1, 0, 0, 1}}, {{0, 1, 0, 1}}}};
     batch_.add(state, corners);
     batch_.flush();
   };
+  const auto drawWhite = [this, drawTriangle](SpriteBatch::State state) {
+    state.texture = atlas_.image(Sprite()).levels.front().region.texture;
+    drawTriangle(state);
+  };
+  const auto add = [&](WarmUpPhase phase, std::function<void()> take) {
+    warmUpSteps_.push_back({phase, std::move(take)});
+  };
 
+  // Every way of drawing a sprite, the ones that nearly every picture needs first: a backdrop, small
+  // pictures, and large ones that are tinted.
   std::vector<SpriteBatch::State> states{{.program = &sheetPlain_, .opaque = true, .unfiltered = true},
                                          {.program = &plain_},
                                          {.program = &sheetTinted_, .unfiltered = true},
                                          {.program = &sheetTinted_}};
+  const std::size_t basicStates = states.size();
   for (const gl::Program* program : {&plain_, &sheetPlain_, &sheetTinted_, &sheetBlank_}) {
     for (const bool opaque : {false, true}) {
       for (const bool unfiltered : {false, true}) {
@@ -95,21 +110,25 @@ bool Renderer::warmUp() {
       }
     }
   }
+  std::array<GemShape, kSampleLooks.size() + 1> gems{};
+  for (std::size_t i = 0; i < kSampleLooks.size(); ++i) gems[i] = {&kSampleLooks[i]};
+  gems.back() = {.look = kSampleLooks.data(), .silhouette = true};
 
-  std::vector<std::function<void()>> samples;
-  const auto addStates = [&](std::span<SpriteBatch::State> some) {
-    for (SpriteBatch::State& state : some) {
-      state.texture = atlas_.image(white).levels.front().region.texture;
-      samples.emplace_back([&, state] { drawTriangle(state); });
-    }
-  };
-  addStates(std::span(states).first(kBasicWaysOfDrawing));
-  for (const GemLook& look : std::span(kSampleLooks).first(kSlowGemShaders)) {
-    samples.emplace_back([&] { drawAlone(GemShape{&look}); });
+  // The basics, at once: the ways of drawing that nearly every picture needs, and the gem shaders that take
+  // longer than a frame may to compile.
+  for (const SpriteBatch::State& state : std::span(states).first(basicStates)) {
+    add(WarmUpPhase::kBasics, [=] { drawWhite(state); });
   }
-  addStates(std::span(states).subspan(kBasicWaysOfDrawing));
+  for (const GemShape& gem : std::span(gems).first(kSlowGemShaders)) {
+    add(WarmUpPhase::kBasics, [=] { drawAlone(gem); });
+  }
+
+  // Then one to a frame: the other ways of drawing, the fonts, and the other gem shaders.
+  for (const SpriteBatch::State& state : std::span(states).subspan(basicStates)) {
+    add(WarmUpPhase::kShapes, [=] { drawWhite(state); });
+  }
   for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
-    samples.emplace_back([&, font] {
+    add(WarmUpPhase::kShapes, [=] {
       const TextStyle style{.box = {2, 2}, .font = font};
       drawAlone(TextShape{"Aa", &style, "en"});
     });
@@ -117,31 +136,28 @@ bool Renderer::warmUp() {
   // The first text in a script opens the fonts that have its letters, a few milliseconds each; the language
   // list shows them all in one frame.
   for (const auto& script : kScriptSamples) {
-    samples.emplace_back([&, script] {
+    add(WarmUpPhase::kShapes, [=] {
       for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
         const TextStyle style{.box = {8, 2}, .font = font};
         drawAlone(TextShape{script.first, &style, script.second});
       }
     });
   }
-  std::array<GemShape, kSampleLooks.size() + 1> gems{};
-  for (std::size_t i = 0; i < kSampleLooks.size(); ++i) gems[i] = {&kSampleLooks[i]};
-  gems.back() = {.look = kSampleLooks.data(), .silhouette = true};
   for (const GemShape& gem : std::span(gems).subspan(kSlowGemShaders)) {
-    samples.emplace_back([&, gem] { drawAlone(gem); });
+    add(WarmUpPhase::kShapes, [=] { drawAlone(gem); });
   }
+
   // A gem that stands still is drawn into a picture of itself, which the driver may keep in a format of its
-  // own; drawn a second time, the gem tries its shader there. One to a frame.
+  // own; drawn a second time, the gem tries its shader there. What stays still is drawn into pictures of
+  // runs, which the driver keeps in a format of its own and so draws with shaders of their own: cleared in
+  // part, then every way of drawing, and a still gem's picture, whose sides are powers of two.
   for (const GemShape& gem : gems) {
-    samples.emplace_back([&, gem] {
+    add(WarmUpPhase::kStillPictures, [=] {
       drawAlone(gem);
       drawAlone(gem);
     });
   }
-  // What stays still is drawn into pictures of runs, which the driver keeps in a format of its own and so
-  // draws with shaders of their own: cleared in part, then every way of drawing, and a still gem's picture,
-  // whose sides are powers of two. One to a frame.
-  const auto intoPicture = [](const std::function<void()>& draw) {
+  const auto intoPicture = [](const auto& draw) {
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const gl::Framebuffer picture(ScreenSize{17, 17});
@@ -153,10 +169,10 @@ bool Renderer::warmUp() {
     draw();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
   };
-  for (SpriteBatch::State& state : states) {
-    samples.emplace_back([&, state] { intoPicture([&] { drawTriangle(state); }); });
+  for (const SpriteBatch::State& state : states) {
+    add(WarmUpPhase::kStillPictures, [=] { intoPicture([&] { drawWhite(state); }); });
   }
-  samples.emplace_back([&] {
+  add(WarmUpPhase::kStillPictures, [=, this] {
     const gl::Texture square(16, 16);
     intoPicture([&] {
       for (const bool unfiltered : {false, true}) {
@@ -164,17 +180,15 @@ bool Renderer::warmUp() {
       }
     });
   });
+
   for (const std::string& shader : materialShaders()) {
-    samples.emplace_back([&, shader] {
+    add(WarmUpPhase::kMaterials, [=] {
+      const Sprite white;
       const Material material{.shader = shader};
       drawAlone(QuadShape{.sprite = &white, .size = {1, 1}, .material = &material});
     });
   }
-  samples.emplace_back(releaseCompiler);
-
-  if (warmedUp_ < samples.size()) samples[warmedUp_++]();
-  warming_ = warmedUp_ < samples.size();
-  return warming_;
+  add(WarmUpPhase::kReleaseCompiler, releaseCompiler);
 }
 
 }  // namespace quill
