@@ -9,4 +9,6 @@ void returnLargeBlocks() {
   mallopt(M_MMAP_THRESHOLD, kSmallestReturned);
 }
 
+void handBackFreePages() { malloc_trim(0); }
+
 }  // namespace quill

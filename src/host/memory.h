@@ -7,4 +7,8 @@ namespace quill {
 /// this large or larger goes back to the system when it is freed.
 void returnLargeBlocks();
 
+/// Hands the pages that the allocator holds free back to the system, wherever they lie: those of small
+/// blocks stay with it when they are freed, scattered among blocks that live on. About 0.1 ms a megabyte.
+void handBackFreePages();
+
 }  // namespace quill
