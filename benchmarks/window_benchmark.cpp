@@ -13,6 +13,7 @@
 #include "host/asset_folder.h"
 #include "host/audio/mixer_output.h"
 #include "host/audio/sound_file.h"
+#include "host/memory.h"
 #include "host/window/window.h"
 #include "one_game.h"
 #include "screen_name.h"
@@ -44,10 +45,11 @@ void firstFrame(benchmark::State& state) {
   }
 }
 
-/// The game's window in this process, showing the harness's game.
+/// The game's window in this process, showing the harness's game, with the game's allocator.
 class Showroom {
  public:
   Showroom() {
+    returnLargeBlocks();
     const std::string variable = display_.variable();
     setenv("DISPLAY", variable.substr(variable.find('=') + 1).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);

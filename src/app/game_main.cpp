@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <cstdlib>
 #include <random>
 
@@ -8,6 +6,7 @@
 #include "host/asset_folder.h"
 #include "host/audio/mixer_output.h"
 #include "host/backend/make_backend.h"
+#include "host/memory.h"
 #include "host/save/save_file.h"
 #include "host/user_folder.h"
 #include "host/window/window.h"
@@ -36,10 +35,7 @@ void play() {
 }  // namespace quill
 
 int main() {
-  // A rasterised picture is freed once the driver has its copy. Left to itself, the allocator would keep that
-  // memory for good; a block this large or larger goes back to the system when it is freed.
-  constexpr int kSmallestReturned = 96 << 10;
-  mallopt(M_MMAP_THRESHOLD, kSmallestReturned);
+  quill::returnLargeBlocks();
   try {
     quill::play();
     return EXIT_SUCCESS;

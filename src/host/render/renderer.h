@@ -62,7 +62,7 @@ class Renderer {
 
   /// What getting ready takes, in the order in which it is taken: `warmUpBasics` takes the basics at once,
   /// and `warmUp` the rest one step a frame.
-  enum class WarmUpPhase { kBasics, kShapes, kStillPictures, kMaterials, kReleaseCompiler };
+  enum class WarmUpPhase { kBasics, kShapes, kStillPictures, kMaterials, kReleaseCompiler, kScripts };
   struct WarmUpStep {
     WarmUpPhase phase;
     std::function<void()> take;

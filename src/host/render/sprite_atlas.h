@@ -63,6 +63,8 @@ class SpriteAtlas {
 
   /// What the textures of `image` take up.
   std::size_t bytes() const { return texels_ * sizeof(Pixel); }
+  /// How many pictures have been taken in from the art loader.
+  std::size_t taken() const { return images_.size() + tiles_.size(); }
 
  private:
   struct Shelf {

@@ -133,16 +133,6 @@ void Renderer::planWarmUp() {
       drawAlone(TextShape{"Aa", &style, "en"});
     });
   }
-  // The first text in a script opens the fonts that have its letters, a few milliseconds each; the language
-  // list shows them all in one frame.
-  for (const auto& script : kScriptSamples) {
-    add(WarmUpPhase::kShapes, [=] {
-      for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
-        const TextStyle style{.box = {8, 2}, .font = font};
-        drawAlone(TextShape{script.first, &style, script.second});
-      }
-    });
-  }
   for (const GemShape& gem : std::span(gems).subspan(kSlowGemShaders)) {
     add(WarmUpPhase::kShapes, [=] { drawAlone(gem); });
   }
@@ -189,6 +179,18 @@ void Renderer::planWarmUp() {
     });
   }
   add(WarmUpPhase::kReleaseCompiler, releaseCompiler);
+
+  // The first text in a script opens the fonts that have its letters, a few milliseconds each; the language
+  // list shows them all in one frame. They come after the compiler has been let go, which they do not need:
+  // the fonts' pages and the compiler's held at once were the peak of the game's memory.
+  for (const auto& script : kScriptSamples) {
+    add(WarmUpPhase::kScripts, [=] {
+      for (const Font font : {Font::kSerifBold, Font::kSans, Font::kSansBold}) {
+        const TextStyle style{.box = {8, 2}, .font = font};
+        drawAlone(TextShape{script.first, &style, script.second});
+      }
+    });
+  }
 }
 
 }  // namespace quill

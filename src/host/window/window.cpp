@@ -5,7 +5,9 @@
 
 #include <ctime>
 #include <thread>
+#include <utility>
 
+#include "host/memory.h"
 #include "host/window/frame_pacer.h"
 #include "host/window/input_translator.h"
 #include "host/window/letterbox.h"
@@ -133,6 +135,17 @@ void Window::show(const DrawList& list) {
   }
   SDL_GL_SwapWindow(window_.get());
   if (warmingUp_) warmingUp_ = renderer_.warmUp();
+  // A new screen frees much: the pictures that the sprites take in from the art loader, and the texts and
+  // objects of the screen before. Small blocks lie among blocks that live on, and the allocator keeps their
+  // pages. They go back to the system in the first frame that takes in no more art, after it is on the
+  // display: 0.2 to 3 ms.
+  const std::size_t taken = renderer_.sprites().taken();
+  if (taken != picturesTaken_) {
+    picturesTaken_ = taken;
+    handBack_ = true;
+  } else if (std::exchange(handBack_, false)) {
+    handBackFreePages();
+  }
 }
 
 Vec2 Window::size() const {

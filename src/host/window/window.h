@@ -52,6 +52,10 @@ class Window final : public Device {
   std::optional<gl::Framebuffer> enlarged_;
   ScreenSize pictureSize_;
   bool warmingUp_ = true;
+  /// The pictures that the sprites had taken in from the art loader after the frame before, and whether any
+  /// have been taken in since free pages were last handed back.
+  std::size_t picturesTaken_ = 0;
+  bool handBack_ = false;
 };
 
 /// Tells the player why the game has to end: in the log, and in a dialog if it was started from a desktop,
