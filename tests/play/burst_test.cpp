@@ -123,6 +123,23 @@ TEST(Bursts, OfZoneGemsComeWhileTimeIsUpAndBelongToTheGameThatEnds) {
   }
 }
 
+// The coins of a burst fly out one after the other, and the gem is waiting to come back meanwhile. Its last
+// burst before time-up pays every one of them, however soon time runs out after it.
+TEST(Bursts, JustBeforeTimeUpPayEveryCoinOfTheGameThatEnds) {
+  // A zone gem of merge count 6 flies out 5 to 8 coins and pays one more as it leaves.
+  constexpr CoinClass kPaid{6, 9};
+  for (const int frames : {0, 2, 6}) {
+    SCOPED_TRACE(testing::Message() << "time runs out " << frames << " frames after the burst");
+    StillField still;
+    tumType& gem = still.place({.kind = kFirstZoneKind, .mergeCount = 6});
+    still.awaitBurst(gem);
+    still.game.step(frames);
+    still.runOutOfTime();
+    still.endGame();
+    EXPECT_THAT(still.store.lastGame.coins, AllOf(Ge(kPaid.least), Le(kPaid.most)));
+  }
+}
+
 // A burst while time is up still pays, but adds no time to the clock, and a running zone keeps what it had
 // left. A zone that such a burst starts waits for the extra time.
 TEST(Bursts, WhileTimeIsUpAddNoTimeToTheClockOrTheZone) {

@@ -14,13 +14,18 @@ class coinGeneScript : public Component, public CoinGeneRecieveMessage {
 
   void getCoinsCalc(int count, Vec3 position) override;
 
+  /// The coins still to be released, and where from.
+  int left() const { return coinNums_ - coinCash_; }
+  Vec3 from() const { return pos_; }
+
  private:
   void onUpdate() override;
 
   Ref<GameObject> coinPool_;
   Vec3 pos_{0, 0, 0};
   /// The coins to release, and those released so far. The emitter rides on the gem that paid them, so it is
-  /// switched off while that gem is away, and goes on where it stopped when the gem is back.
+  /// switched off while that gem is away, and goes on where it stopped when the gem is back. A gem that
+  /// time-up keeps away for good leaves the rest to a new emitter.
   int coinNums_ = 0;
   int coinCash_ = 0;
   float coinTimer_ = 0;

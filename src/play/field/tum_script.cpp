@@ -212,6 +212,9 @@ void tumScript::SortOffCalc() {
 void tumScript::endCalc() {
   startFlag = false;
   endFlag = true;
+  for (const Handle<tumType>& gem : pool.waiting()) {
+    if (gem) gem->leaveCoinsBehind();
+  }
   pool.clear();
   setup_.MainTime->get<timeScript>().nowTime = 0;
   chain1.InitCalc();

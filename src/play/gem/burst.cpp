@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/engine/scene.h"
 #include "platform/graphics/camera.h"
+#include "play/coins/coin_gene_script.h"
 #include "play/field/tum_script.h"
 #include "play/gem/tum_type.h"
 
@@ -204,6 +205,16 @@ void tumType::createCoin(CoinClass coins) {
   }
   const int count = random().between(coins.least, coins.most);
   send(object().instantiate(effects_.coinGene), &CoinGeneRecieveMessage::getCoinsCalc, count, at);
+}
+
+void tumType::leaveCoinsBehind() {
+  for (const auto& child : object().children()) {
+    const auto* burst = child->find<coinGeneScript>();
+    if (burst == nullptr || burst->left() <= 0) continue;
+    send(MainCash->spawn(effects_.coinGene, burst->from()), &CoinGeneRecieveMessage::getCoinsCalc,
+         burst->left(), burst->from());
+    child->destroy();
+  }
 }
 
 void tumType::grantTime(float seconds, Vec3 popupAt) {

@@ -138,6 +138,8 @@ class tumType final : public Component, public IRecieveMessage {
   void searchNeighbours();
   /// Is neither lit nor in a chain any more.
   void unlight();
+  /// For a gem that will not come back: the coins of its burst that have yet to fly out go on without it.
+  void leaveCoinsBehind();
 
   void DeathCalc() override;
   void clearGems() override;
