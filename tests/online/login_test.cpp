@@ -273,6 +273,12 @@ TEST_F(Login, ARecordTheBackendHasLostIsMadeAgainAtTheNextLoginButNotOnAFailureT
   store.SaveCalc(kSavePlayer);
   const std::string lostId = store.ObjectID;
   game.restart([&] { removeRecordOf(game.folder() / kBackendFileName, "Ada"); });
+  const auto openRanking = [this] {
+    game.runFor(0.7f);
+    game.tap("title/toRanking");
+    game.waitFor("ranking");
+    game.runFor(0.5f);
+  };
 
   // A find that fails says nothing of the record.
   faults.calls.clear();
@@ -290,10 +296,7 @@ TEST_F(Login, ARecordTheBackendHasLostIsMadeAgainAtTheNextLoginButNotOnAFailureT
                                 {"level", 7},        {"language", kEnglish}, {"QuillCoin_free", 2500},
                                 {"date", "2027/3/9"}};
   EXPECT_EQ(backendRecord(game), remade);
-  game.runFor(0.7f);
-  game.tap("title/toRanking");
-  game.waitFor("ranking");
-  game.runFor(0.5f);
+  openRanking();
   EXPECT_EQ(game.text("ranking/ownRow/rank"), "2");
   EXPECT_EQ(game.text("ranking/ownRow/score"), "812 Pts");
   EXPECT_EQ(game.text("ranking/row1/name"), "Ada");
@@ -307,10 +310,7 @@ TEST_F(Login, ARecordTheBackendHasLostIsMadeAgainAtTheNextLoginButNotOnAFailureT
   faults.tamper = nullptr;
   EXPECT_EQ(faults.calls[BackendFaults::kCreate], 1);
   EXPECT_EQ(game.store().ObjectID, remadeId);
-  game.runFor(0.7f);
-  game.tap("title/toRanking");
-  game.waitFor("ranking");
-  game.runFor(0.5f);
+  openRanking();
   EXPECT_EQ(game.text("ranking/row1/name"), "Ada");
   EXPECT_EQ(game.text("ranking/row2/name"), "-");
 }
