@@ -8,6 +8,7 @@
 #include "online/player_record.h"
 #include "platform/ui/canvas.h"
 #include "scenes/kit/controls.h"
+#include "support/forwarding_backend.h"
 #include "support/game.h"
 
 namespace quill::test {
@@ -15,41 +16,14 @@ namespace {
 
 /// Dispatches only once every request has been answered: as when the machine keeps the game's thread
 /// waiting between routing the touches and the dispatch, and the client's own thread answers meanwhile.
-class LateDispatch final : public BackendClient {
+class LateDispatch final : public ForwardingBackend {
  public:
-  explicit LateDispatch(std::unique_ptr<BackendClient> real) : real_(std::move(real)) {}
+  using ForwardingBackend::ForwardingBackend;
 
-  bool reachable() const override { return real_->reachable(); }
-  void signUp(const std::string& userName, const std::string& password, Done done) override {
-    real_->signUp(userName, password, std::move(done));
-  }
-  void logIn(const std::string& userName, const std::string& password, Done done) override {
-    real_->logIn(userName, password, std::move(done));
-  }
-  void create(const std::string& className, const BackendFields& fields, Created done) override {
-    real_->create(className, fields, std::move(done));
-  }
-  void update(const std::string& className, const std::string& objectId, const BackendFields& fields,
-              Done done) override {
-    real_->update(className, objectId, fields, std::move(done));
-  }
-  void findById(const std::string& className, const std::string& objectId, Found done) override {
-    real_->findById(className, objectId, std::move(done));
-  }
-  void findHighest(const std::string& className, const std::string& field, int limit, Found done) override {
-    real_->findHighest(className, field, limit, std::move(done));
-  }
-  void countAbove(const std::string& className, const std::string& field, int value, Counted done) override {
-    real_->countAbove(className, field, value, std::move(done));
-  }
   void dispatch() override {
-    while (real_->busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    real_->dispatch();
+    while (real().busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    real().dispatch();
   }
-  bool busy() const override { return real_->busy(); }
-
- private:
-  std::unique_ptr<BackendClient> real_;
 };
 
 /// How many frames after the frame of a tap the answer to the request that the tap made comes.

@@ -21,6 +21,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/touch_router.h"
 #include "scenes/scenes.h"
+#include "support/forwarding_backend.h"
 #include "support/screenshot.h"
 
 namespace quill::test {
@@ -56,17 +57,17 @@ T& shownBy(const GameObject& object) {
 /// exactly those that had come before the frame began. The request of a tap, made while the touches are
 /// routed just before the dispatch, is answered in the next frame however soon its answer comes; left to the
 /// client's own thread, that would be the same frame or the next by chance.
-class FramedBackend final : public BackendClient {
+class FramedBackend final : public ForwardingBackend {
  public:
-  explicit FramedBackend(std::unique_ptr<BackendClient> real) : real_(std::move(real)) {}
+  using ForwardingBackend::ForwardingBackend;
 
   /// Until it goes, `dispatch` hands over only what had been answered when it came.
   class Frame {
    public:
     Frame(FramedBackend& backend, bool waitForAnswers) : backend_(backend) {
       if (!waitForAnswers) return;
-      while (backend_.real_->busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-      backend_.real_->dispatch();
+      while (backend_.real().busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+      backend_.real().dispatch();
       backend_.due_ = backend_.held_.size();
     }
     ~Frame() { backend_.due_.reset(); }
@@ -77,39 +78,36 @@ class FramedBackend final : public BackendClient {
     FramedBackend& backend_;
   };
 
-  bool reachable() const override { return real_->reachable(); }
-
   void signUp(const std::string& userName, const std::string& password, Done done) override {
-    real_->signUp(userName, password, held(std::move(done)));
+    real().signUp(userName, password, held(std::move(done)));
   }
   void logIn(const std::string& userName, const std::string& password, Done done) override {
-    real_->logIn(userName, password, held(std::move(done)));
+    real().logIn(userName, password, held(std::move(done)));
   }
   void create(const std::string& className, const BackendFields& fields, Created done) override {
-    real_->create(className, fields, held(std::move(done)));
+    real().create(className, fields, held(std::move(done)));
   }
   void update(const std::string& className, const std::string& objectId, const BackendFields& fields,
               Done done) override {
-    real_->update(className, objectId, fields, held(std::move(done)));
+    real().update(className, objectId, fields, held(std::move(done)));
   }
   void findById(const std::string& className, const std::string& objectId, Found done) override {
-    real_->findById(className, objectId, held(std::move(done)));
+    real().findById(className, objectId, held(std::move(done)));
   }
   void findHighest(const std::string& className, const std::string& field, int limit, Found done) override {
-    real_->findHighest(className, field, limit, held(std::move(done)));
+    real().findHighest(className, field, limit, held(std::move(done)));
   }
   void countAbove(const std::string& className, const std::string& field, int value, Counted done) override {
-    real_->countAbove(className, field, value, held(std::move(done)));
+    real().countAbove(className, field, value, held(std::move(done)));
   }
 
   /// Between frames, as in a test that settles the backend itself, whatever has been answered.
   void dispatch() override {
     if (due_) return handOver(*due_);
-    real_->dispatch();
+    real().dispatch();
     std::size_t all = held_.size();
     handOver(all);
   }
-  bool busy() const override { return real_->busy(); }
 
  private:
   /// One at a time, so that an ending that throws leaves the others for the next dispatch.
@@ -133,7 +131,6 @@ class FramedBackend final : public BackendClient {
     };
   }
 
-  std::unique_ptr<BackendClient> real_;
   /// Answers that the client beneath has handed over, in their order.
   std::deque<std::function<void()>> held_;
   /// In a frame, how many of them its dispatch may still hand over.
