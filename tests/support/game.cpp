@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/touch_router.h"
 #include "scenes/scenes.h"
+#include "support/forwarding_backend.h"
 #include "support/screenshot.h"
 
 namespace quill::test {
@@ -50,12 +53,98 @@ T& shownBy(const GameObject& object) {
   return found != nullptr ? *found : object.get<T>();
 }
 
-std::unique_ptr<BackendClient> backendFor(const GameOptions& options, const std::filesystem::path& folder) {
-  std::unique_ptr<BackendClient> client =
+/// Holds the answers of the client beneath it for the frames of `Game::step`: a frame's dispatch hands over
+/// exactly those that had come before the frame began. The request of a tap, made while the touches are
+/// routed just before the dispatch, is answered in the next frame however soon its answer comes; left to the
+/// client's own thread, that would be the same frame or the next by chance.
+class FramedBackend final : public ForwardingBackend {
+ public:
+  using ForwardingBackend::ForwardingBackend;
+
+  /// Until it goes, `dispatch` hands over only what had been answered when it came.
+  class Frame {
+   public:
+    Frame(FramedBackend& backend, bool waitForAnswers) : backend_(backend) {
+      if (!waitForAnswers) return;
+      while (backend_.real().busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+      backend_.real().dispatch();
+      backend_.due_ = backend_.held_.size();
+    }
+    ~Frame() { backend_.due_.reset(); }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+   private:
+    FramedBackend& backend_;
+  };
+
+  void signUp(const std::string& userName, const std::string& password, Done done) override {
+    real().signUp(userName, password, held(std::move(done)));
+  }
+  void logIn(const std::string& userName, const std::string& password, Done done) override {
+    real().logIn(userName, password, held(std::move(done)));
+  }
+  void create(const std::string& className, const BackendFields& fields, Created done) override {
+    real().create(className, fields, held(std::move(done)));
+  }
+  void update(const std::string& className, const std::string& objectId, const BackendFields& fields,
+              Done done) override {
+    real().update(className, objectId, fields, held(std::move(done)));
+  }
+  void findById(const std::string& className, const std::string& objectId, Found done) override {
+    real().findById(className, objectId, held(std::move(done)));
+  }
+  void findHighest(const std::string& className, const std::string& field, int limit, Found done) override {
+    real().findHighest(className, field, limit, held(std::move(done)));
+  }
+  void countAbove(const std::string& className, const std::string& field, int value, Counted done) override {
+    real().countAbove(className, field, value, held(std::move(done)));
+  }
+
+  /// Between frames, as in a test that settles the backend itself, whatever has been answered.
+  void dispatch() override {
+    if (due_) return handOver(*due_);
+    real().dispatch();
+    std::size_t all = held_.size();
+    handOver(all);
+  }
+
+ private:
+  /// One at a time, so that an ending that throws leaves the others for the next dispatch.
+  void handOver(std::size_t& left) {
+    while (left > 0 && !held_.empty()) {
+      --left;
+      const std::function<void()> ending = std::move(held_.front());
+      held_.pop_front();
+      ending();
+    }
+  }
+
+  /// Keeps the answer instead of handing it over.
+  template <class... Result>
+  std::function<void(const BackendError&, Result...)> held(
+      std::function<void(const BackendError&, Result...)> done) {
+    return [this, done = std::move(done)](const BackendError& error, Result... result) {
+      held_.emplace_back([done, error, ... result = result] {
+        if (done) done(error, result...);
+      });
+    };
+  }
+
+  /// Answers that the client beneath has handed over, in their order.
+  std::deque<std::function<void()>> held_;
+  /// In a frame, how many of them its dispatch may still hand over.
+  std::optional<std::size_t> due_;
+};
+
+std::unique_ptr<BackendClient> backendFor(const GameOptions& options, const std::filesystem::path& folder,
+                                          FramedBackend*& framed) {
+  auto client = std::make_unique<FramedBackend>(
       options.wrapTransport
           ? std::make_unique<ServiceClient>(options.wrapTransport(std::make_unique<BuiltInTransport>(
                 folder / kBackendFileName, backend::kCheapestPasswordCost)))
-          : makeBackend(options.settings, folder, backend::kCheapestPasswordCost);
+          : makeBackend(options.settings, folder, backend::kCheapestPasswordCost));
+  framed = client.get();
   return options.wrapBackend ? options.wrapBackend(std::move(client)) : std::move(client);
 }
 
@@ -65,7 +154,7 @@ std::unique_ptr<BackendClient> backendFor(const GameOptions& options, const std:
 struct Game::Run {
   explicit Run(Game& game)
       : saves(game.folder(), game.options_.settings.savePassword),
-        backend(backendFor(game.options_, game.folder())),
+        backend(backendFor(game.options_, game.folder(), framed)),
         engine({.settings = game.options_.settings,
                 .device = game.device_,
                 .audio = game.audio_,
@@ -75,6 +164,8 @@ struct Game::Run {
                game.options_.seed) {}
 
   SaveFile saves;
+  /// Beneath the backend that the game is given, or is itself that backend.
+  FramedBackend* framed = nullptr;
   std::unique_ptr<BackendClient> backend;
   BuiltInAds ads{BuiltInAds::Pace::kStepped};
   Engine engine;
@@ -109,7 +200,7 @@ std::vector<std::string> Game::takeFailures() { return std::exchange(failures_, 
 
 void Game::step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    while (waitsForBackend && backend().busy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const FramedBackend::Frame frame(*run_->framed, waitsForBackend);
     ads().catchUp();
     options_.runFrame ? options_.runFrame(*this) : engine().step();
     audio_.advanceFrame();

@@ -67,7 +67,8 @@ class Game {
   /// Quits without warning and starts again on the same folder, after `whileQuit` if there is one.
   void restart(const std::function<void()>& whileQuit = {});
 
-  /// Before each frame the backend and the ads client get the time to answer, so that runs repeat exactly.
+  /// Before each frame the backend and the ads client get the time to answer, and the frame gets those
+  /// answers and no later ones, so that runs repeat exactly.
   void step(int frames = 1);
   void runFor(float seconds);
   /// Steps until `done`, which is asked first. False if `seconds` pass before.
